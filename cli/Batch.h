@@ -1,0 +1,26 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace batch {
+
+// The keys of an answer, in the order in which an answer gives them.
+const std::vector<std::string>& AllFields();
+
+// A byte string as text: each byte stands for the character of that code, U+0000 to U+00FF.
+std::string Latin1ToUtf8(std::string_view bytes);
+
+// The answer for one input text: what the convert command and then the simplify command make
+// of it, limited to the given keys.
+nlohmann::ordered_json Answer(std::string_view input, const std::vector<std::string>& fields);
+
+// Answers every line of the stream, one JSON object a line. A line ends at '\n'; a '\r' before
+// it is dropped.
+void AnswerLines(std::istream& in, std::ostream& out, const std::vector<std::string>& fields);
+
+} // namespace batch

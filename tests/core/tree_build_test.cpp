@@ -1,0 +1,85 @@
+#include "TreeText.h"
+#include "UTree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BuildCase {
+    std::string postfix;
+    std::string shape;
+};
+
+class BuildFromPostfix : public testing::TestWithParam<BuildCase> {};
+
+TEST_P(BuildFromPostfix, builds_the_tree_of_the_text) {
+    EXPECT_EQ(Shape(Built(GetParam().postfix).get()), GetParam().shape)
+        << "postfix: \"" << GetParam().postfix << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(WellFormed, BuildFromPostfix, testing::Values(
+    BuildCase{"a ", "a"},
+    BuildCase{"7 ", "7"},
+    BuildCase{"ab+", "+(a,b)"},
+    BuildCase{"a b +", "+(a,b)"},
+    BuildCase{"  a b +  ", "+(a,b)"},
+    BuildCase{"a b -", "-(a,b)"},
+    BuildCase{"a b - c -", "-(-(a,b),c)"},
+    BuildCase{"a b c - -", "-(a,-(b,c))"},
+    BuildCase{"a b c *+", "+(a,*(b,c))"},
+    BuildCase{"a b 0 + *", "*(a,+(b,0))"},
+    BuildCase{"2 x 1 + * y 3 /-", "-(*(2,+(x,1)),/(y,3))"},
+    BuildCase{"A z 0 9 + * /", "/(A,*(z,+(0,9)))"}));
+
+INSTANTIATE_TEST_SUITE_P(IgnoredCharacters, BuildFromPostfix, testing::Values(
+    BuildCase{"a(b)+", "+(a,b)"},
+    BuildCase{"a,b,+", "+(a,b)"},
+    BuildCase{"a\tb\t+", "+(a,b)"},
+    BuildCase{"\t\r\n\x01 a b + \x1f\n", "+(a,b)"},
+    BuildCase{"a \xe9 b \xff +", "+(a,b)"},
+    BuildCase{"a b %+", "+(a,b)"}));
+
+// Texts that are not well formed: an operator short of operands gives the empty tree, and of
+// several trees the one completed last is kept.
+INSTANTIATE_TEST_SUITE_P(NotWellFormed, BuildFromPostfix, testing::Values(
+    BuildCase{"", ""},
+    BuildCase{"   \t ", ""},
+    BuildCase{"(", ""},
+    BuildCase{"a +", ""},
+    BuildCase{"a + ", ""},
+    BuildCase{"+", ""},
+    BuildCase{"a b + *", ""},
+    BuildCase{"a b + c d", "d"},
+    BuildCase{"a b ", "b"},
+    BuildCase{"a b c +", "+(b,c)"}));
+
+TEST(BuildFromPostfixReplace, each_build_replaces_the_previous_tree) {
+    TTree tree;
+    tree.BuildFromPostfix("a b +");
+    tree.BuildFromPostfix("a b +");
+    EXPECT_EQ(Shape(&tree), "+(a,b)");
+    tree.BuildFromPostfix("c d *");
+    EXPECT_EQ(Shape(&tree), "*(c,d)");
+}
+
+TEST(BuildFromPostfixReplace, a_text_that_gives_no_tree_empties_the_previous_tree) {
+    TTree tree;
+    tree.BuildFromPostfix("a b +");
+    tree.BuildFromPostfix("a +");
+    EXPECT_EQ(tree.FNode, nullptr);
+}
+
+TEST(FreeShell, releases_the_record_and_hands_back_both_operands_unchanged) {
+    auto tree = Built("a b c * -");
+    auto [left, right] = TTree::FreeShell(std::move(tree));
+    EXPECT_EQ(Shape(left.get()), "a");
+    EXPECT_EQ(Shape(right.get()), "*(b,c)");
+}
+
+TEST(FreeShell, on_a_shell_without_a_record_gives_no_operands) {
+    auto [left, right] = TTree::FreeShell(std::make_unique<TTree>());
+    EXPECT_EQ(left, nullptr);
+    EXPECT_EQ(right, nullptr);
+}
+
+} // namespace

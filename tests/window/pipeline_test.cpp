@@ -1,0 +1,97 @@
+// Typed text through the convert and simplify commands' chain of operations.
+#include "InfixToPostfix.h"
+#include "Outline.h"
+#include "UTree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SimplifyCase {
+    std::string typed;
+    std::string before;
+    std::string after;
+};
+
+class TypedSimplify : public testing::TestWithParam<SimplifyCase> {};
+
+TEST_P(TypedSimplify, converts_then_simplifies_to_the_expected_tree) {
+    TTree tree;
+    tree.BuildFromPostfix(InfixToPostfix(GetParam().typed));
+    EXPECT_EQ(tree.ToInfix(), GetParam().before);
+    tree.Simplify();
+    EXPECT_EQ(tree.ToInfix(), GetParam().after);
+    tree.Simplify();
+    EXPECT_EQ(tree.ToInfix(), GetParam().after) << "a second pass must change nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, TypedSimplify, testing::Values(
+    SimplifyCase{"a+0", "(a)+(0)", "a"},
+    SimplifyCase{"0+a", "(0)+(a)", "a"},
+    SimplifyCase{"0+0", "(0)+(0)", "0"},
+    SimplifyCase{"a-0", "(a)-(0)", "a"},
+    SimplifyCase{"0-a", "(0)-(a)", "(0)-(a)"},
+    SimplifyCase{"a-a", "(a)-(a)", "0"},
+    SimplifyCase{"5-5", "(5)-(5)", "0"},
+    SimplifyCase{"a-A", "(a)-(A)", "(a)-(A)"},
+    SimplifyCase{"0-0", "(0)-(0)", "0"},
+    SimplifyCase{"0/a", "(0)/(a)", "0"},
+    SimplifyCase{"0/0", "(0)/(0)", "0"},
+    SimplifyCase{"a/0", "(a)/(0)", "(a)/(0)"},
+    SimplifyCase{"a/1", "(a)/(1)", "(a)/(1)"},
+    SimplifyCase{"a*0", "(a)*(0)", "0"},
+    SimplifyCase{"0*a", "(0)*(a)", "0"},
+    SimplifyCase{"1*0", "(1)*(0)", "0"},
+    SimplifyCase{"1*a", "(1)*(a)", "a"},
+    SimplifyCase{"a*1", "(a)*(1)", "a"},
+    SimplifyCase{"1*1", "(1)*(1)", "1"},
+    SimplifyCase{"2*1", "(2)*(1)", "2"},
+    SimplifyCase{"a+b", "(a)+(b)", "(a)+(b)"},
+    SimplifyCase{"a", "a", "a"},
+    SimplifyCase{"0", "0", "0"},
+    SimplifyCase{"a*(b+0)", "(a)*((b)+(0))", "(a)*(b)"},
+    SimplifyCase{"a+0*b", "(a)+((0)*(b))", "a"},
+    SimplifyCase{"a+b*0-c", "((a)+((b)*(0)))-(c)", "(a)-(c)"},
+    SimplifyCase{"a-b-0", "((a)-(b))-(0)", "(a)-(b)"},
+    SimplifyCase{"(a-a)*b", "((a)-(a))*(b)", "0"},
+    SimplifyCase{"(b-b)/a", "((b)-(b))/(a)", "0"},
+    SimplifyCase{"a/(b-b)", "(a)/((b)-(b))", "(a)/(0)"},
+    SimplifyCase{"1*(b-b)", "(1)*((b)-(b))", "0"},
+    SimplifyCase{"a-(b-b)", "(a)-((b)-(b))", "a"},
+    SimplifyCase{"(a-a)-(b-b)", "((a)-(a))-((b)-(b))", "0"},
+    SimplifyCase{"(a-a)+(b-b)", "((a)-(a))+((b)-(b))", "0"},
+    SimplifyCase{"(a*1)-(a+0)", "((a)*(1))-((a)+(0))", "0"},
+    SimplifyCase{"((a-a)+b)*1", "(((a)-(a))+(b))*(1)", "b"},
+    SimplifyCase{"(0+1)*x", "((0)+(1))*(x)", "x"},
+    SimplifyCase{"x*(1*1)", "(x)*((1)*(1))", "x"},
+    SimplifyCase{"(a*0)+(b*1)", "((a)*(0))+((b)*(1))", "b"},
+    SimplifyCase{"(a+0)/1", "((a)+(0))/(1)", "(a)/(1)"},
+    SimplifyCase{"(a+b)-(a+b)", "((a)+(b))-((a)+(b))", "((a)+(b))-((a)+(b))"},
+    SimplifyCase{"a*b-a*b", "((a)*(b))-((a)*(b))", "((a)*(b))-((a)*(b))"}));
+
+// Texts the guard lets through although they give no tree, or more trees than one.
+INSTANTIATE_TEST_SUITE_P(NotWellFormed, TypedSimplify, testing::Values(
+    SimplifyCase{"()", "", ""},
+    SimplifyCase{"(a+)", "", ""},
+    SimplifyCase{"a+()", "", ""},
+    SimplifyCase{"()+a", "", ""},
+    SimplifyCase{"(a)(b)", "b", "b"},
+    SimplifyCase{"(a+0)(b*1)", "(b)*(1)", "b"}));
+
+TEST(TypedConvert, convert_lists_the_outline_and_a_later_simplify_lists_it_again) {
+    TTree tree;
+    TOutline outline;
+    tree.BuildFromPostfix(InfixToPostfix(" a +b"));
+    tree.Display(outline);
+    EXPECT_EQ(outline.Format(), "1:+ 2:a 2:b");
+
+    const std::string postfix = InfixToPostfix("0*a+b");
+    EXPECT_EQ(postfix, "0 a * b +");
+    tree.BuildFromPostfix(postfix);
+    tree.Simplify();
+    tree.Display(outline);
+    EXPECT_EQ(outline.Format(), "1:b");
+    EXPECT_EQ(tree.ToInfix(), "b");
+}
+
+} // namespace
