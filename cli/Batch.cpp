@@ -28,9 +28,8 @@ bool Wanted(const std::vector<std::string>& fields, std::string_view field) {
 } // namespace
 
 const std::vector<std::string>& AllFields() {
-    static const std::vector<std::string> fields{"input",    "postfix",
-                                                 "outline",  "infix",
-                                                 "simplified_outline", "simplified_infix"};
+    static const std::vector<std::string> fields{
+        "input", "postfix", "outline", "infix", "simplified_outline", "simplified_infix"};
     return fields;
 }
 

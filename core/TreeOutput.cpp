@@ -45,7 +45,8 @@ std::string TTree::ToInfix() const {
         if (!node)
             continue;
         if (node->Right)
-            pending.insert(pending.end(), {{nullptr, ')'}, {node->Right.get(), '\0'}, {nullptr, '('}});
+            pending.insert(pending.end(),
+                           {{nullptr, ')'}, {node->Right.get(), '\0'}, {nullptr, '('}});
         pending.push_back({nullptr, node->Value});
         if (node->Left) {
             infix += '(';

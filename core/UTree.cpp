@@ -41,7 +41,9 @@ public:
         FStack.Push(tree.get());
         tree.release(); // the stack holds it now
     }
-    std::unique_ptr<TTree> Pop() noexcept { return std::unique_ptr<TTree>(static_cast<TTree*>(FStack.Pop())); }
+    std::unique_ptr<TTree> Pop() noexcept {
+        return std::unique_ptr<TTree>(static_cast<TTree*>(FStack.Pop()));
+    }
 
 private:
     TStack FStack;

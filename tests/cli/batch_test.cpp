@@ -1,7 +1,6 @@
 #include "Batch.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace {
@@ -11,10 +10,11 @@ std::string AnswerText(std::string_view input, const std::vector<std::string>& f
 }
 
 TEST(Batch, answers_every_key_in_order) {
-    EXPECT_EQ(AnswerText("a*(b+0)", batch::AllFields()),
-              R"js({"input":"a*(b+0)","postfix":"a b 0 + *",)js"
-              R"js("outline":[[1,"*"],[2,"a"],[2,"+"],[3,"b"],[3,"0"]],"infix":"(a)*((b)+(0))",)js"
-              R"js("simplified_outline":[[1,"*"],[2,"a"],[2,"b"]],"simplified_infix":"(a)*(b)"})js");
+    EXPECT_EQ(
+        AnswerText("a*(b+0)", batch::AllFields()),
+        R"js({"input":"a*(b+0)","postfix":"a b 0 + *",)js"
+        R"js("outline":[[1,"*"],[2,"a"],[2,"+"],[3,"b"],[3,"0"]],"infix":"(a)*((b)+(0))",)js"
+        R"js("simplified_outline":[[1,"*"],[2,"a"],[2,"b"]],"simplified_infix":"(a)*(b)"})js");
 }
 
 TEST(Batch, fields_limit_the_keys_but_not_their_order) {
@@ -31,10 +31,9 @@ TEST(Batch, a_text_without_a_tree_answers_empty_outlines) {
 
 TEST(Batch, every_byte_is_answered_as_the_character_of_its_code) {
     const std::string input{"a\0+\x01\xe9\xff", 6};
-    EXPECT_EQ(AnswerText(input, {"input", "postfix"}),
-              R"js({"input":"a\u0000+\u0001é)js"
-              "\xc3\xbf"
-              R"js(","postfix":"a +"})js");
+    EXPECT_EQ(AnswerText(input, {"input", "postfix"}), R"js({"input":"a\u0000+\u0001é)js"
+                                                       "\xc3\xbf"
+                                                       R"js(","postfix":"a +"})js");
 }
 
 TEST(Batch, answers_each_line_and_drops_the_carriage_return_before_the_line_end) {

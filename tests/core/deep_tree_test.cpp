@@ -43,7 +43,8 @@ std::string RightDeepInfix() {
 // Walks down one side of the tree and returns how many levels it has.
 std::size_t Height(const TTree& tree, bool leftSide) {
     std::size_t height = 0;
-    for (const TTree* t = &tree; t && t->FNode; t = (leftSide ? t->FNode->Left : t->FNode->Right).get())
+    for (const TTree* t = &tree; t && t->FNode;
+         t = (leftSide ? t->FNode->Left : t->FNode->Right).get())
         ++height;
     return height;
 }

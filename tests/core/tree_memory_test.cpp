@@ -2,10 +2,9 @@
 // objects and records an operation leaves behind.
 #include "UTree.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <new>
 
 namespace {
