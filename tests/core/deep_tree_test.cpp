@@ -89,9 +89,11 @@ TEST_P(DeepTree, simplifies_a_whole_chain_bottom_up) {
     EXPECT_EQ(tree.ToInfix(), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, DeepTree,
-                         testing::Values(DeepCase{"LeftDeep", LeftDeep, LeftDeepInfix, true},
-                                         DeepCase{"RightDeep", RightDeep, RightDeepInfix, false}),
+const DeepCase ShapesCases[] = {
+    {"LeftDeep", LeftDeep, LeftDeepInfix, true},
+    {"RightDeep", RightDeep, RightDeepInfix, false},
+};
+INSTANTIATE_TEST_SUITE_P(Shapes, DeepTree, testing::ValuesIn(ShapesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -21,38 +21,47 @@ TEST_P(Simplify, rewrites_by_the_first_rule_that_holds_and_then_finds_nothing_mo
     EXPECT_EQ(tree->ToInfix(), GetParam().after) << "a second pass must change nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRule, Simplify,
-                         testing::Values(SimplifyCase{"0 x +", "x"},   // 1
-                                         SimplifyCase{"x 0 +", "x"},   // 2
-                                         SimplifyCase{"x 0 -", "x"},   // 3
-                                         SimplifyCase{"a a -", "0"},   // 4
-                                         SimplifyCase{"0 x /", "0"},   // 5
-                                         SimplifyCase{"0 x *", "0"},   // 6
-                                         SimplifyCase{"x 0 *", "0"},   // 6
-                                         SimplifyCase{"1 x *", "x"},   // 7
-                                         SimplifyCase{"x 1 *", "x"})); // 8
+const SimplifyCase EachRuleCases[] = {
+    {"0 x +", "x"},
+    // 1 SimplifyCase{"x 0 +", "x"},
+    // 2 SimplifyCase{"x 0 -", "x"},
+    // 3 SimplifyCase{"a a -", "0"},
+    // 4 SimplifyCase{"0 x /", "0"},
+    // 5 SimplifyCase{"0 x *", "0"},
+    // 6 SimplifyCase{"x 0 *", "0"},
+    // 6 SimplifyCase{"1 x *", "x"},
+    // 7 SimplifyCase{"x 1 *", "x"},
+};
+INSTANTIATE_TEST_SUITE_P(EachRule, Simplify, testing::ValuesIn(EachRuleCases)); // 8
 
-INSTANTIATE_TEST_SUITE_P(RuleOrder, Simplify,
-                         testing::Values(SimplifyCase{"0 0 +", "0"}, SimplifyCase{"0 0 -", "0"},
-                                         SimplifyCase{"1 0 *", "0"}, SimplifyCase{"0 1 *", "0"},
-                                         SimplifyCase{"1 1 *", "1"}, SimplifyCase{"2 1 *", "2"}));
+const SimplifyCase RuleOrderCases[] = {
+    {"0 0 +", "0"}, {"0 0 -", "0"}, {"1 0 *", "0"}, {"0 1 *", "0"}, {"1 1 *", "1"}, {"2 1 *", "2"},
+};
+INSTANTIATE_TEST_SUITE_P(RuleOrder, Simplify, testing::ValuesIn(RuleOrderCases));
 
-INSTANTIATE_TEST_SUITE_P(
-    NoRule, Simplify,
-    testing::Values(SimplifyCase{"0 x -", "(0)-(x)"}, SimplifyCase{"x 1 /", "(x)/(1)"},
-                    SimplifyCase{"x 0 /", "(x)/(0)"}, SimplifyCase{"b b /", "(b)/(b)"},
-                    SimplifyCase{"a a +", "(a)+(a)"}, SimplifyCase{"2 3 *", "(2)*(3)"},
-                    SimplifyCase{"1 1 +", "(1)+(1)"}, SimplifyCase{"a A -", "(a)-(A)"},
-                    SimplifyCase{"a b + a b + -", "((a)+(b))-((a)+(b))"}, SimplifyCase{"a", "a"},
-                    SimplifyCase{"0", "0"}, SimplifyCase{"1", "1"}, SimplifyCase{"", ""}));
+const SimplifyCase NoRuleCases[] = {
+    {"0 x -", "(0)-(x)"},
+    {"x 1 /", "(x)/(1)"},
+    {"x 0 /", "(x)/(0)"},
+    {"b b /", "(b)/(b)"},
+    {"a a +", "(a)+(a)"},
+    {"2 3 *", "(2)*(3)"},
+    {"1 1 +", "(1)+(1)"},
+    {"a A -", "(a)-(A)"},
+    {"a b + a b + -", "((a)+(b))-((a)+(b))"},
+    {"a", "a"},
+    {"0", "0"},
+    {"1", "1"},
+    {"", ""},
+};
+INSTANTIATE_TEST_SUITE_P(NoRule, Simplify, testing::ValuesIn(NoRuleCases));
 
 // Operands are simplified first, and what they become counts for the node above.
-INSTANTIATE_TEST_SUITE_P(BottomUp, Simplify,
-                         testing::Values(SimplifyCase{"a 1 * a 0 + -", "0"},
-                                         SimplifyCase{"0 1 + x *", "x"},
-                                         SimplifyCase{"a a - b + 1 *", "b"},
-                                         SimplifyCase{"a b b - /", "(a)/(0)"},
-                                         SimplifyCase{"a b 0 * + c -", "(a)-(c)"}));
+const SimplifyCase BottomUpCases[] = {
+    {"a 1 * a 0 + -", "0"},   {"0 1 + x *", "x"},           {"a a - b + 1 *", "b"},
+    {"a b b - /", "(a)/(0)"}, {"a b 0 * + c -", "(a)-(c)"},
+};
+INSTANTIATE_TEST_SUITE_P(BottomUp, Simplify, testing::ValuesIn(BottomUpCases));
 
 TEST(SimplifyEdges, the_root_object_stays_and_adopts_the_record_of_the_kept_operand) {
     TTree tree;

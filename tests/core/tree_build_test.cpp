@@ -17,31 +17,37 @@ TEST_P(BuildFromPostfix, builds_the_tree_of_the_text) {
         << "postfix: \"" << GetParam().postfix << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WellFormed, BuildFromPostfix,
-    testing::Values(BuildCase{"a ", "a"}, BuildCase{"7 ", "7"}, BuildCase{"ab+", "+(a,b)"},
-                    BuildCase{"a b +", "+(a,b)"}, BuildCase{"  a b +  ", "+(a,b)"},
-                    BuildCase{"a b -", "-(a,b)"}, BuildCase{"a b - c -", "-(-(a,b),c)"},
-                    BuildCase{"a b c - -", "-(a,-(b,c))"}, BuildCase{"a b c *+", "+(a,*(b,c))"},
-                    BuildCase{"a b 0 + *", "*(a,+(b,0))"},
-                    BuildCase{"2 x 1 + * y 3 /-", "-(*(2,+(x,1)),/(y,3))"},
-                    BuildCase{"A z 0 9 + * /", "/(A,*(z,+(0,9)))"}));
+const BuildCase WellFormedCases[] = {
+    {"a ", "a"},
+    {"7 ", "7"},
+    {"ab+", "+(a,b)"},
+    {"a b +", "+(a,b)"},
+    {"  a b +  ", "+(a,b)"},
+    {"a b -", "-(a,b)"},
+    {"a b - c -", "-(-(a,b),c)"},
+    {"a b c - -", "-(a,-(b,c))"},
+    {"a b c *+", "+(a,*(b,c))"},
+    {"a b 0 + *", "*(a,+(b,0))"},
+    {"2 x 1 + * y 3 /-", "-(*(2,+(x,1)),/(y,3))"},
+    {"A z 0 9 + * /", "/(A,*(z,+(0,9)))"},
+};
+INSTANTIATE_TEST_SUITE_P(WellFormed, BuildFromPostfix, testing::ValuesIn(WellFormedCases));
 
+const BuildCase IgnoredCharactersCases[] = {
+    {"a(b)+", "+(a,b)"},           {"a,b,+", "+(a,b)"},
+    {"a\tb\t+", "+(a,b)"},         {"\t\r\n\x01 a b + \x1f\n", "+(a,b)"},
+    {"a \xe9 b \xff +", "+(a,b)"}, {"a b %+", "+(a,b)"},
+};
 INSTANTIATE_TEST_SUITE_P(IgnoredCharacters, BuildFromPostfix,
-                         testing::Values(BuildCase{"a(b)+", "+(a,b)"}, BuildCase{"a,b,+", "+(a,b)"},
-                                         BuildCase{"a\tb\t+", "+(a,b)"},
-                                         BuildCase{"\t\r\n\x01 a b + \x1f\n", "+(a,b)"},
-                                         BuildCase{"a \xe9 b \xff +", "+(a,b)"},
-                                         BuildCase{"a b %+", "+(a,b)"}));
+                         testing::ValuesIn(IgnoredCharactersCases));
 
 // Texts that are not well formed: an operator short of operands gives the empty tree, and of
 // several trees the one completed last is kept.
-INSTANTIATE_TEST_SUITE_P(NotWellFormed, BuildFromPostfix,
-                         testing::Values(BuildCase{"", ""}, BuildCase{"   \t ", ""},
-                                         BuildCase{"(", ""}, BuildCase{"a +", ""},
-                                         BuildCase{"a + ", ""}, BuildCase{"+", ""},
-                                         BuildCase{"a b + *", ""}, BuildCase{"a b + c d", "d"},
-                                         BuildCase{"a b ", "b"}, BuildCase{"a b c +", "+(b,c)"}));
+const BuildCase NotWellFormedCases[] = {
+    {"", ""},  {"   \t ", ""},  {"(", ""},          {"a +", ""},   {"a + ", ""},
+    {"+", ""}, {"a b + *", ""}, {"a b + c d", "d"}, {"a b ", "b"}, {"a b c +", "+(b,c)"},
+};
+INSTANTIATE_TEST_SUITE_P(NotWellFormed, BuildFromPostfix, testing::ValuesIn(NotWellFormedCases));
 
 TEST(BuildFromPostfixReplace, each_build_replaces_the_previous_tree) {
     TTree tree;

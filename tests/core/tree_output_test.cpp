@@ -22,22 +22,22 @@ TEST_P(TreeOutput, lists_the_outline_and_renders_bracketed_infix) {
     EXPECT_EQ(tree->ToInfix(), GetParam().infix);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, TreeOutput,
-    testing::Values(OutputCase{"a ", "1:a", "a"}, OutputCase{"7 ", "1:7", "7"},
-                    OutputCase{"a b +", "1:+ 2:a 2:b", "(a)+(b)"},
-                    OutputCase{"a b -", "1:- 2:a 2:b", "(a)-(b)"},
-                    OutputCase{"a b - c -", "1:- 2:- 3:a 3:b 2:c", "((a)-(b))-(c)"},
-                    OutputCase{"a b c - -", "1:- 2:a 2:- 3:b 3:c", "(a)-((b)-(c))"},
-                    OutputCase{"a b c *+", "1:+ 2:a 2:* 3:b 3:c", "(a)+((b)*(c))"},
-                    OutputCase{"a b + c *", "1:* 2:+ 3:a 3:b 2:c", "((a)+(b))*(c)"},
-                    OutputCase{"a b 0 + *", "1:* 2:a 2:+ 3:b 3:0", "(a)*((b)+(0))"},
-                    OutputCase{"x y / z /", "1:/ 2:/ 3:x 3:y 2:z", "((x)/(y))/(z)"},
-                    OutputCase{"a b + c d - *", "1:* 2:+ 3:a 3:b 2:- 3:c 3:d",
-                               "((a)+(b))*((c)-(d))"},
-                    OutputCase{"2 x 1 + * y 3 /-", "1:- 2:* 3:2 3:+ 4:x 4:1 2:/ 3:y 3:3",
-                               "((2)*((x)+(1)))-((y)/(3))"},
-                    OutputCase{"A Z 9 * -", "1:- 2:A 2:* 3:Z 3:9", "(A)-((Z)*(9))"}));
+const OutputCase ExamplesCases[] = {
+    {"a ", "1:a", "a"},
+    {"7 ", "1:7", "7"},
+    {"a b +", "1:+ 2:a 2:b", "(a)+(b)"},
+    {"a b -", "1:- 2:a 2:b", "(a)-(b)"},
+    {"a b - c -", "1:- 2:- 3:a 3:b 2:c", "((a)-(b))-(c)"},
+    {"a b c - -", "1:- 2:a 2:- 3:b 3:c", "(a)-((b)-(c))"},
+    {"a b c *+", "1:+ 2:a 2:* 3:b 3:c", "(a)+((b)*(c))"},
+    {"a b + c *", "1:* 2:+ 3:a 3:b 2:c", "((a)+(b))*(c)"},
+    {"a b 0 + *", "1:* 2:a 2:+ 3:b 3:0", "(a)*((b)+(0))"},
+    {"x y / z /", "1:/ 2:/ 3:x 3:y 2:z", "((x)/(y))/(z)"},
+    {"a b + c d - *", "1:* 2:+ 3:a 3:b 2:- 3:c 3:d", "((a)+(b))*((c)-(d))"},
+    {"2 x 1 + * y 3 /-", "1:- 2:* 3:2 3:+ 4:x 4:1 2:/ 3:y 3:3", "((2)*((x)+(1)))-((y)/(3))"},
+    {"A Z 9 * -", "1:- 2:A 2:* 3:Z 3:9", "(A)-((Z)*(9))"},
+};
+INSTANTIATE_TEST_SUITE_P(Examples, TreeOutput, testing::ValuesIn(ExamplesCases));
 
 TEST(TreeOutputEdges, the_empty_tree_lists_nothing_and_renders_the_empty_text) {
     TTree tree;

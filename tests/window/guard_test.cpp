@@ -26,43 +26,42 @@ TEST_P(KeyFilter, accepts_or_swallows_by_the_end_of_the_text) {
 }
 
 // One row per column of the filter's table: what stands last before the typed key.
-INSTANTIATE_TEST_SUITE_P(Letter, KeyFilter,
-                         testing::Values(KeyCase{"", 'x', true}, KeyCase{"  ", 'X', true},
-                                         KeyCase{"a", 'x', false}, KeyCase{"1", 'x', false},
-                                         KeyCase{"a+", 'x', true}, KeyCase{"(", 'x', true},
-                                         KeyCase{"(a)", 'x', false}, KeyCase{"a%", 'x', true},
-                                         KeyCase{"a ", 'b', false}));
+const KeyCase LetterCases[] = {
+    {"", 'x', true},  {"  ", 'X', true},   {"a", 'x', false}, {"1", 'x', false},  {"a+", 'x', true},
+    {"(", 'x', true}, {"(a)", 'x', false}, {"a%", 'x', true}, {"a ", 'b', false},
+};
+INSTANTIATE_TEST_SUITE_P(Letter, KeyFilter, testing::ValuesIn(LetterCases));
 
-INSTANTIATE_TEST_SUITE_P(Digit, KeyFilter,
-                         testing::Values(KeyCase{"", '7', true}, KeyCase{"a", '0', false},
-                                         KeyCase{"1", '2', false}, KeyCase{"a*", '9', true},
-                                         KeyCase{"(", '1', true}, KeyCase{"(a)", '1', false},
-                                         KeyCase{"a%", '1', true}));
+const KeyCase DigitCases[] = {
+    {"", '7', true},  {"a", '0', false},   {"1", '2', false}, {"a*", '9', true},
+    {"(", '1', true}, {"(a)", '1', false}, {"a%", '1', true},
+};
+INSTANTIATE_TEST_SUITE_P(Digit, KeyFilter, testing::ValuesIn(DigitCases));
 
-INSTANTIATE_TEST_SUITE_P(Operator, KeyFilter,
-                         testing::Values(KeyCase{"", '+', false}, KeyCase{"   ", '-', false},
-                                         KeyCase{"a", '*', true}, KeyCase{"1 ", '/', true},
-                                         KeyCase{"a+", '-', false}, KeyCase{"(", '+', false},
-                                         KeyCase{"(a)", '*', true}, KeyCase{"a%", '/', true}));
+const KeyCase OperatorCases[] = {
+    {"", '+', false},   {"   ", '-', false}, {"a", '*', true},   {"1 ", '/', true},
+    {"a+", '-', false}, {"(", '+', false},   {"(a)", '*', true}, {"a%", '/', true},
+};
+INSTANTIATE_TEST_SUITE_P(Operator, KeyFilter, testing::ValuesIn(OperatorCases));
 
-INSTANTIATE_TEST_SUITE_P(OpeningBracket, KeyFilter,
-                         testing::Values(KeyCase{"", '(', true}, KeyCase{"a", '(', false},
-                                         KeyCase{"1", '(', false}, KeyCase{"a-", '(', true},
-                                         KeyCase{"(", '(', true}, KeyCase{"(a)", '(', true},
-                                         KeyCase{"a%", '(', true}));
+const KeyCase OpeningBracketCases[] = {
+    {"", '(', true},  {"a", '(', false},  {"1", '(', false}, {"a-", '(', true},
+    {"(", '(', true}, {"(a)", '(', true}, {"a%", '(', true},
+};
+INSTANTIATE_TEST_SUITE_P(OpeningBracket, KeyFilter, testing::ValuesIn(OpeningBracketCases));
 
-INSTANTIATE_TEST_SUITE_P(ClosingBracket, KeyFilter,
-                         testing::Values(KeyCase{"", ')', false}, KeyCase{"(a+b", ')', true},
-                                         KeyCase{"(a+b)", ')', false}, KeyCase{"(a+", ')', true},
-                                         KeyCase{"a)(", ')', true}));
+const KeyCase ClosingBracketCases[] = {
+    {"", ')', false},   {"(a+b", ')', true}, {"(a+b)", ')', false},
+    {"(a+", ')', true}, {"a)(", ')', true},
+};
+INSTANTIATE_TEST_SUITE_P(ClosingBracket, KeyFilter, testing::ValuesIn(ClosingBracketCases));
 
-INSTANTIATE_TEST_SUITE_P(OtherCharacters, KeyFilter,
-                         testing::Values(KeyCase{"", ' ', true}, KeyCase{"a+", ' ', true},
-                                         KeyCase{"", '\b', true}, KeyCase{"a", '\b', true},
-                                         KeyCase{"a", '%', false}, KeyCase{"", '\r', false},
-                                         KeyCase{"a+b", '\x16', false}, KeyCase{"", '\t', false},
-                                         KeyCase{"", '\0', false}, KeyCase{"a+", '\xe9', false},
-                                         KeyCase{"", '\xff', false}));
+const KeyCase OtherCharactersCases[] = {
+    {"", ' ', true},   {"a+", ' ', true},     {"", '\b', true},       {"a", '\b', true},
+    {"a", '%', false}, {"", '\r', false},     {"a+b", '\x16', false}, {"", '\t', false},
+    {"", '\0', false}, {"a+", '\xe9', false}, {"", '\xff', false},
+};
+INSTANTIATE_TEST_SUITE_P(OtherCharacters, KeyFilter, testing::ValuesIn(OtherCharactersCases));
 
 struct EnableCase {
     std::string text;
@@ -75,15 +74,13 @@ TEST_P(EnableRule, enables_convert_only_for_a_text_that_can_be_complete) {
     EXPECT_EQ(ConvertEnabled(GetParam().text), GetParam().enabled) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, EnableRule,
-    testing::Values(EnableCase{"", false}, EnableCase{"  ", false}, EnableCase{"a", true},
-                    EnableCase{"a ", true}, EnableCase{" a + b", true}, EnableCase{"a+", false},
-                    EnableCase{"a+ ", false}, EnableCase{"(a", false}, EnableCase{"(a)", true},
-                    EnableCase{"a)(", false}, EnableCase{"(a))(", false}, EnableCase{")(", false},
-                    EnableCase{"ab", true}, EnableCase{"+a", true}, EnableCase{"a+b%", true},
-                    EnableCase{"()", true}, EnableCase{"(a+)", true}, EnableCase{"(a)(b)", true},
-                    EnableCase{"a\t", true}, EnableCase{"\xe9", true}));
+const EnableCase TextsCases[] = {
+    {"", false},      {"  ", false},  {"a", true},      {"a ", true},  {" a + b", true},
+    {"a+", false},    {"a+ ", false}, {"(a", false},    {"(a)", true}, {"a)(", false},
+    {"(a))(", false}, {")(", false},  {"ab", true},     {"+a", true},  {"a+b%", true},
+    {"()", true},     {"(a+)", true}, {"(a)(b)", true}, {"a\t", true}, {"\xe9", true},
+};
+INSTANTIATE_TEST_SUITE_P(Texts, EnableRule, testing::ValuesIn(TextsCases));
 
 struct TypingCase {
     std::string keys;
@@ -96,12 +93,11 @@ TEST_P(Typing, leaves_the_text_that_the_filter_lets_through) {
     EXPECT_EQ(TypeAtEnd(GetParam().keys), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, Typing,
-    testing::Values(TypingCase{"a*(b+0)", "a*(b+0)"}, TypingCase{"a b", "a "},
-                    TypingCase{"ab12+c", "a+c"}, TypingCase{"++a", "a"}, TypingCase{"a((b", "a"},
-                    TypingCase{")a)", "a"}, TypingCase{"(a+b))", "(a+b)"},
-                    TypingCase{"a+\b\b\bb", "b"}, TypingCase{"a%\r\x16\xe9", "a"},
-                    TypingCase{"(a+)", "(a+)"}, TypingCase{"(a)(b)", "(a)(b)"}));
+const TypingCase SequencesCases[] = {
+    {"a*(b+0)", "a*(b+0)"}, {"a b", "a "},    {"ab12+c", "a+c"},    {"++a", "a"},
+    {"a((b", "a"},          {")a)", "a"},     {"(a+b))", "(a+b)"},  {"a+\b\b\bb", "b"},
+    {"a%\r\x16\xe9", "a"},  {"(a+)", "(a+)"}, {"(a)(b)", "(a)(b)"},
+};
+INSTANTIATE_TEST_SUITE_P(Sequences, Typing, testing::ValuesIn(SequencesCases));
 
 } // namespace

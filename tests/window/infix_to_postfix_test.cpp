@@ -16,40 +16,57 @@ TEST_P(InfixToPostfixTest, gives_the_postfix_text_blanks_included) {
         << "infix: \"" << GetParam().infix << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WellFormed, InfixToPostfixTest,
-    testing::Values(ConversionCase{"a", "a "}, ConversionCase{"7", "7 "},
-                    ConversionCase{"(a)", "a "}, ConversionCase{"((a))", "a "},
-                    ConversionCase{"a+b", "a b +"}, ConversionCase{" a + b ", "a b +"},
-                    ConversionCase{"a-b-c", "a b - c -"}, ConversionCase{"a/b/c", "a b / c /"},
-                    ConversionCase{"a+b*c", "a b c *+"}, ConversionCase{"a*b+c", "a b * c +"},
-                    ConversionCase{"a*b-c*d", "a b * c d *-"},
-                    ConversionCase{"a+b*c-d", "a b c * + d -"},
-                    ConversionCase{"a-b*c/d", "a b c * d /-"},
-                    ConversionCase{"1+2+3+4", "1 2 + 3 + 4 +"}, ConversionCase{"(a+b)", "a b + "},
-                    ConversionCase{"(a+b)*c", "a b + c *"}, ConversionCase{"a*(b+0)", "a b 0 + *"},
-                    ConversionCase{"(a)+(b)", "a b +"}, ConversionCase{"a-(b-c)", "a b c - -"},
-                    ConversionCase{"(a+b)*(c-d)", "a b + c d - *"},
-                    ConversionCase{"((a+b)*c-d)/e", "a b + c * d - e /"},
-                    ConversionCase{"a*(b+c*(d-e))", "a b c d e - * + *"},
-                    ConversionCase{"2*(x+1)-y/3", "2 x 1 + * y 3 /-"},
-                    ConversionCase{"Z*z-A/9", "Z z * A 9 /-"}));
+const ConversionCase WellFormedCases[] = {
+    {"a", "a "},
+    {"7", "7 "},
+    {"(a)", "a "},
+    {"((a))", "a "},
+    {"a+b", "a b +"},
+    {" a + b ", "a b +"},
+    {"a-b-c", "a b - c -"},
+    {"a/b/c", "a b / c /"},
+    {"a+b*c", "a b c *+"},
+    {"a*b+c", "a b * c +"},
+    {"a*b-c*d", "a b * c d *-"},
+    {"a+b*c-d", "a b c * + d -"},
+    {"a-b*c/d", "a b c * d /-"},
+    {"1+2+3+4", "1 2 + 3 + 4 +"},
+    {"(a+b)", "a b + "},
+    {"(a+b)*c", "a b + c *"},
+    {"a*(b+0)", "a b 0 + *"},
+    {"(a)+(b)", "a b +"},
+    {"a-(b-c)", "a b c - -"},
+    {"(a+b)*(c-d)", "a b + c d - *"},
+    {"((a+b)*c-d)/e", "a b + c * d - e /"},
+    {"a*(b+c*(d-e))", "a b c d e - * + *"},
+    {"2*(x+1)-y/3", "2 x 1 + * y 3 /-"},
+    {"Z*z-A/9", "Z z * A 9 /-"},
+};
+INSTANTIATE_TEST_SUITE_P(WellFormed, InfixToPostfixTest, testing::ValuesIn(WellFormedCases));
 
-INSTANTIATE_TEST_SUITE_P(NoOperands, InfixToPostfixTest,
-                         testing::Values(ConversionCase{"", ""}, ConversionCase{"   ", ""},
-                                         ConversionCase{"()", ""}, ConversionCase{"( )", ""},
-                                         ConversionCase{"(())", ""}));
+const ConversionCase NoOperandsCases[] = {
+    {"", ""}, {"   ", ""}, {"()", ""}, {"( )", ""}, {"(())", ""},
+};
+INSTANTIATE_TEST_SUITE_P(NoOperands, InfixToPostfixTest, testing::ValuesIn(NoOperandsCases));
 
 // Texts that are not well formed give what the scan gives.
-INSTANTIATE_TEST_SUITE_P(
-    NotWellFormed, InfixToPostfixTest,
-    testing::Values(ConversionCase{"ab", "a b "}, ConversionCase{"(a)(b)", "a b "},
-                    ConversionCase{"a*+b", "a * b +"}, ConversionCase{"(a+)", "a + "},
-                    ConversionCase{"a+()", "a +"}, ConversionCase{"a+b%", "a b +"},
-                    ConversionCase{"a)+b", "a b +"}, ConversionCase{"a+b)", "a b + "},
-                    ConversionCase{"(a", "a ("}, ConversionCase{"(", "("},
-                    ConversionCase{"a(", "a ("}, ConversionCase{"+", "+"},
-                    ConversionCase{"a\tb\r\n", "a b "}, ConversionCase{"\xe0+\xff*\x80", "*+"},
-                    ConversionCase{std::string("a\0+b", 4), "a b +"}));
+const ConversionCase NotWellFormedCases[] = {
+    {"ab", "a b "},
+    {"(a)(b)", "a b "},
+    {"a*+b", "a * b +"},
+    {"(a+)", "a + "},
+    {"a+()", "a +"},
+    {"a+b%", "a b +"},
+    {"a)+b", "a b +"},
+    {"a+b)", "a b + "},
+    {"(a", "a ("},
+    {"(", "("},
+    {"a(", "a ("},
+    {"+", "+"},
+    {"a\tb\r\n", "a b "},
+    {"\xe0+\xff*\x80", "*+"},
+    {std::string("a\0+b", 4), "a b +"},
+};
+INSTANTIATE_TEST_SUITE_P(NotWellFormed, InfixToPostfixTest, testing::ValuesIn(NotWellFormedCases));
 
 } // namespace
