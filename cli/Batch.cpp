@@ -1,5 +1,6 @@
 #include "Batch.h"
 
+#include "Guard.h"
 #include "InfixToPostfix.h"
 #include "Outline.h"
 #include "UTree.h"
@@ -29,7 +30,15 @@ bool Wanted(const std::vector<std::string>& fields, std::string_view field) {
 
 const std::vector<std::string>& AllFields() {
     static const std::vector<std::string> fields{
-        "input", "postfix", "outline", "infix", "simplified_outline", "simplified_infix"};
+        "input",
+        "typed",
+        "enabled",
+        "postfix",
+        "outline",
+        "infix",
+        "simplified_outline",
+        "simplified_infix",
+    };
     return fields;
 }
 
@@ -48,17 +57,23 @@ std::string Latin1ToUtf8(std::string_view bytes) {
     return text;
 }
 
-nlohmann::ordered_json Answer(std::string_view input, const std::vector<std::string>& fields) {
+nlohmann::ordered_json Answer(std::string_view input, const std::vector<std::string>& fields,
+                              Mode mode) {
+    nlohmann::ordered_json answer = {{"input", Latin1ToUtf8(input)}};
+    const std::string typed = mode == Mode::Typed ? TypeAtEnd(input) : std::string(input);
+    if (mode == Mode::Typed)
+        answer["typed"] = Latin1ToUtf8(typed);
+    answer["enabled"] = ConvertEnabled(typed);
+
     // The same chain of operations as the window's convert command, then its simplify command.
     TTree tree;
     TOutline outline;
-    const std::string postfix = InfixToPostfix(input);
+    const std::string postfix = InfixToPostfix(typed);
     tree.BuildFromPostfix(postfix);
     tree.Display(outline);
-    nlohmann::ordered_json answer = {{"input", Latin1ToUtf8(input)},
-                                     {"postfix", Latin1ToUtf8(postfix)},
-                                     {"outline", OutlineJson(outline)},
-                                     {"infix", Latin1ToUtf8(tree.ToInfix())}};
+    answer["postfix"] = Latin1ToUtf8(postfix);
+    answer["outline"] = OutlineJson(outline);
+    answer["infix"] = Latin1ToUtf8(tree.ToInfix());
     tree.Simplify();
     tree.Display(outline);
     answer["simplified_outline"] = OutlineJson(outline);
@@ -66,17 +81,18 @@ nlohmann::ordered_json Answer(std::string_view input, const std::vector<std::str
 
     nlohmann::ordered_json limited = nlohmann::ordered_json::object();
     for (const std::string& field : AllFields())
-        if (Wanted(fields, field))
+        if (Wanted(fields, field) && answer.contains(field))
             limited[field] = std::move(answer[field]);
     return limited;
 }
 
-void AnswerLines(std::istream& in, std::ostream& out, const std::vector<std::string>& fields) {
+void AnswerLines(std::istream& in, std::ostream& out, const std::vector<std::string>& fields,
+                 Mode mode) {
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        out << Answer(line, fields).dump() << '\n';
+        out << Answer(line, fields, mode).dump() << '\n';
     }
 }
 

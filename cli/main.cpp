@@ -10,10 +10,13 @@
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: velmora-batch [--fields KEY,KEY,...] [FILE...]\n"
+    "usage: velmora-batch [--typed] [--fields KEY,KEY,...] [FILE...]\n"
     "Reads expressions one per line from the files, or from standard input, and writes one\n"
-    "JSON object per line with the keys input, postfix, outline, infix, simplified_outline\n"
-    "and simplified_infix (or only those named with --fields).\n";
+    "JSON object per line with the keys input, enabled, postfix, outline, infix,\n"
+    "simplified_outline and simplified_infix (or only those named with --fields).\n"
+    "With --typed, each line is keys typed at the end of an empty input box through the\n"
+    "window's key filter; the object also has the key typed, the text that they leave, and\n"
+    "the other keys answer for that text.\n";
 
 int Fail(std::string_view message) {
     std::cerr << "velmora-batch: " << message << '\n' << Usage;
@@ -34,13 +37,16 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     std::vector<std::string> fields = batch::AllFields();
     std::vector<std::string> files;
+    batch::Mode mode = batch::Mode::Text;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << Usage;
             return 0;
         }
-        if (arg == "--fields") {
+        if (arg == "--typed") {
+            mode = batch::Mode::Typed;
+        } else if (arg == "--fields") {
             if (++i == argc)
                 return Fail("--fields needs a list of keys");
             fields = SplitFields(argv[i]);
@@ -55,7 +61,7 @@ int main(int argc, char** argv) {
     }
 
     if (files.empty()) {
-        batch::AnswerLines(std::cin, std::cout, fields);
+        batch::AnswerLines(std::cin, std::cout, fields, mode);
         return std::cout ? 0 : 1;
     }
     int status = 0;
@@ -66,7 +72,7 @@ int main(int argc, char** argv) {
             status = 1;
             continue;
         }
-        batch::AnswerLines(in, std::cout, fields);
+        batch::AnswerLines(in, std::cout, fields, mode);
     }
     std::cout.flush();
     return std::cout ? status : 1;

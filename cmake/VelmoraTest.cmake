@@ -7,3 +7,12 @@ function(velmora_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main ${ARGN})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
+
+# velmora_qt_test(NAME LIBS...): the Qt Test NAME from NAME.cpp, linked with Qt Test and LIBS.
+function(velmora_qt_test name)
+    add_executable(${name} ${name}.cpp)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE Qt6::Test Qt6::Widgets ${ARGN})
+    add_test(NAME ${name} COMMAND ${name})
+endfunction()

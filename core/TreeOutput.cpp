@@ -26,32 +26,42 @@ void TTree::AddNodes(const TNode& node, TTreeNode parent, TTreeNodes& items) {
 }
 
 std::string TTree::ToInfix() const {
-    // Each step writes one character or renders one subtree; the steps are pushed in reverse so
-    // that they pop in reading order. Appending to one text keeps deep trees linear.
-    struct Step {
-        const TTree* tree;
-        char text;
-    };
+    // In-order with an explicit stack, as a tree can be a million levels deep, and one entry a
+    // level, so that a deep tree costs little memory. An entry is a node whose left operand is
+    // being written, with its ')', its character and its right operand still to come, or nullptr
+    // for the ')' that closes a right operand. `node` is the subtree to write next; nullptr means
+    // that the subtree being written is complete.
     std::string infix;
-    std::vector<Step> pending{{this, '\0'}};
-    while (!pending.empty()) {
-        const Step step = pending.back();
-        pending.pop_back();
-        if (!step.tree) {
-            infix += step.text;
+    std::vector<const TNode*> pending;
+    const TNode* node = FNode.get();
+    for (;;) {
+        if (node && node->Left) {
+            infix += '(';
+            pending.push_back(node);
+            node = node->Left->FNode.get();
             continue;
         }
-        const TNode* node = step.tree->FNode.get();
-        if (!node)
-            continue;
-        if (node->Right)
-            pending.insert(pending.end(),
-                           {{nullptr, ')'}, {node->Right.get(), '\0'}, {nullptr, '('}});
-        pending.push_back({nullptr, node->Value});
-        if (node->Left) {
+        if (node) {
+            infix += node->Value;
+        } else {
+            // The subtree just written is done: close the right operands that it ends.
+            while (!pending.empty() && !pending.back()) {
+                infix += ')';
+                pending.pop_back();
+            }
+            if (pending.empty())
+                return infix;
+            node = pending.back();
+            pending.pop_back();
+            infix += ')';
+            infix += node->Value;
+        }
+        if (node->Right) {
             infix += '(';
-            pending.insert(pending.end(), {{nullptr, ')'}, {node->Left.get(), '\0'}});
+            pending.push_back(nullptr);
+            node = node->Right->FNode.get();
+        } else {
+            node = nullptr;
         }
     }
-    return infix;
 }

@@ -103,6 +103,9 @@ TTree::FreeShell(std::unique_ptr<TTree> tree) noexcept {
 }
 
 void TTree::BuildFromPostfix(std::string_view postfix) {
+    // The previous tree goes first: a text of megabytes makes trees of millions of nodes, and
+    // the new one can then reuse the memory of the old instead of adding to it.
+    FNode.reset();
     std::unique_ptr<TTree> top = BuildTop(Trim(postfix));
     // Adopting the new root's node record keeps this object, and every reference to it, valid.
     FNode = top ? std::move(top->FNode) : nullptr;

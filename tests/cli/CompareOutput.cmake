@@ -1,5 +1,6 @@
-# Runs PROGRAM on the file INPUT and fails unless what it writes equals the file EXPECTED.
-execute_process(COMMAND ${PROGRAM} ${INPUT} OUTPUT_VARIABLE actual RESULT_VARIABLE status)
+# Runs PROGRAM with the OPTIONS, if any, on the file INPUT and fails unless what it writes equals
+# the file EXPECTED.
+execute_process(COMMAND ${PROGRAM} ${OPTIONS} ${INPUT} OUTPUT_VARIABLE actual RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${PROGRAM} exited with ${status}")
 endif()

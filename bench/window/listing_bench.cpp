@@ -1,0 +1,56 @@
+// The convert command's listing: from the typed text to the outline painted once, as the window
+// runs it. Headless unless QT_QPA_PLATFORM asks for a display.
+#include "ExpressionTexts.h"
+#include "InfixToPostfix.h"
+#include "TreeView.h"
+#include "UTree.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void Convert(benchmark::State& state, std::string (*typedText)(std::size_t)) {
+    const std::string typed = typedText(std::size_t(state.range(0)));
+    TTree tree;
+    TTreeView view;
+    view.resize(352, 537);
+    view.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        const std::string postfix = InfixToPostfix(typed);
+        tree.BuildFromPostfix(postfix);
+        view.Items().BeginUpdate();
+        tree.Display(view.Items());
+        view.FullExpand();
+        view.Items().EndUpdate();
+        view.repaint();
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK_CAPTURE(Convert, random, &texts::RandomText)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Convert, left_deep, &texts::LeftDeepChain)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Judgements about an infix text made without the conversion or the guard, so that the fuzz
+// targets can hold those against an independent reading.
+namespace infix_form {
+
+// Operands and operators alternate, beginning and ending with an operand; brackets balance and
+// are never empty; blanks (code 32 only) may stand anywhere; nothing else appears.
+bool IsWellFormed(std::string_view text) noexcept;
+
+// Blanks aside, the text holds "()", an operator directly before ')', or ")(": the three ways
+// in which typing at the end can enable the convert command for a text that is not well formed.
+bool HasGuardDefect(std::string_view text);
+
+// The operand characters of the text, in order.
+std::string Operands(std::string_view text);
+
+// The tokens of a well-formed text's postfix form, without blanks, by the textbook method: an
+// operator first writes out every stacked operator of its bracket level that binds at least as
+// tightly.
+std::string PostfixTokens(std::string_view wellFormed);
+
+} // namespace infix_form
