@@ -514,6 +514,30 @@ private slots:
         QCOMPARE(MainForm->EOutput->text(), "a");
     }
 
+    // A pasted text of megabytes: every step of both commands meets a million levels.
+    void converts_and_simplifies_a_million_levels_deep_data() {
+        constexpr int Operators = 1'000'000;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("firstRows");
+        QTest::newRow("left-deep") << "a" + QString("+a").repeated(Operators) << "1:+ 2:+ 3:+";
+        QTest::newRow("right-deep")
+            << QString("a+(").repeated(Operators) + "a" + QString(")").repeated(Operators)
+            << "1:+ 2:a 2:+";
+    }
+
+    void converts_and_simplifies_a_million_levels_deep() {
+        QFETCH(QString, text);
+        QFETCH(QString, firstRows);
+        constexpr qsizetype Nodes = 2'000'001;
+        MainForm->Einput->setText(text);
+        QVERIFY(MainForm->ButToTree->isEnabled());
+        ClickConvert();
+        QCOMPARE(MainForm->EInverse->text().count(' '), Nodes - 1);
+        QVERIFY(OutlineOf(*MainForm->TreeViewMain).startsWith(firstRows));
+        ClickSimplify();
+        QCOMPARE(MainForm->EOutput->text().size(), 3 * Nodes - 2);
+    }
+
     void run_returns_once_the_window_is_closed() {
         QTimer::singleShot(0, MainForm, [] { MainForm->close(); });
         FApplication->Run();
