@@ -132,5 +132,6 @@ QVariant TTreeItemModel::data(const QModelIndex& index, int role) const {
     if (Updating() || id == 0 || role != Qt::DisplayRole)
         return {};
     const std::size_t begin = id == 1 ? 0 : FTextEnds[id - 2];
-    return QString::fromUtf8(FTexts.data() + begin, qsizetype(FTextEnds[id - 1] - begin));
+    // Every byte of a text is one character, as everywhere in the program.
+    return QString::fromLatin1(FTexts.data() + begin, qsizetype(FTextEnds[id - 1] - begin));
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 // Items added one by one, each as (parent's id, text); the id 0 stands for the top level.
-using Added = std::vector<std::pair<int, QString>>;
+using Added = std::vector<std::pair<int, QByteArray>>;
 Q_DECLARE_METATYPE(Added)
 
 namespace {
@@ -81,7 +81,8 @@ private slots:
         QTest::newRow("children of two parents interleaved")
             << Added{{0, "p"}, {0, "q"}, {1, "x"}, {2, "y"}, {1, "z"}, {3, "w"}}
             << "1:p 2:x 3:w 2:z 1:q 2:y";
-        QTest::newRow("any text") << Added{{0, "Дерево"}, {1, ""}, {1, "ab"}} << "1:Дерево 2: 2:ab";
+        QTest::newRow("any text, a byte a character")
+            << Added{{0, "\xe9t\xe9"}, {1, ""}, {1, "ab"}} << "1:été 2: 2:ab";
         QTest::newRow("unknown parent adds at the top level")
             << Added{{0, "a"}, {7, "b"}} << "1:a 1:b";
     }
