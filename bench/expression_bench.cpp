@@ -1,11 +1,11 @@
 // The stages of the expression core one by one, the whole pipeline of velmora-batch, and
 // muparser parsing the same texts. Every benchmark counts the infix text's bytes, so that costs
 // per byte compare across stages, sizes and parsers.
-#include "CharClasses.h"
-#include "ExpressionTexts.h"
-#include "InfixToPostfix.h"
-#include "Outline.h"
-#include "UTree.h"
+#include "bench/ExpressionTexts.h"
+#include "core/CharClasses.h"
+#include "core/Outline.h"
+#include "core/UTree.h"
+#include "input/InfixToPostfix.h"
 
 #include <algorithm>
 #include <array>

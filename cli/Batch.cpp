@@ -1,9 +1,9 @@
-#include "Batch.h"
+#include "cli/Batch.h"
 
-#include "Guard.h"
-#include "InfixToPostfix.h"
-#include "Outline.h"
-#include "UTree.h"
+#include "core/Outline.h"
+#include "core/UTree.h"
+#include "input/Guard.h"
+#include "input/InfixToPostfix.h"
 
 #include <algorithm>
 #include <istream>

@@ -1,6 +1,6 @@
 // velmora-batch: answers each line of its input with what the window's convert and simplify
 // commands make of it, as one JSON object a line.
-#include "Batch.h"
+#include "cli/Batch.h"
 
 #include <algorithm>
 #include <fstream>

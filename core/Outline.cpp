@@ -1,4 +1,4 @@
-#include "Outline.h"
+#include "core/Outline.h"
 
 void TOutline::Clear() {
     FLevels.clear();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TreeNodes.h"
+#include "core/TreeNodes.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
-#include "CharClasses.h"
-#include "UTree.h"
+#include "core/CharClasses.h"
+#include "core/UTree.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "UStack.h"
+#include "core/UStack.h"
 
 TStack::~TStack() {
     // Unlink the cells one at a time: letting the chain of unique_ptrs unwind itself would

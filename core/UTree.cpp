@@ -1,7 +1,7 @@
-#include "UTree.h"
+#include "core/UTree.h"
 
-#include "CharClasses.h"
-#include "UStack.h"
+#include "core/CharClasses.h"
+#include "core/UStack.h"
 
 namespace {
 

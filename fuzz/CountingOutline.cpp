@@ -1,6 +1,6 @@
-#include "CountingOutline.h"
+#include "fuzz/CountingOutline.h"
 
-#include "Require.h"
+#include "fuzz/Require.h"
 
 void TCountingOutline::Clear() {
     FItems.clear();

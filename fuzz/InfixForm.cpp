@@ -1,6 +1,6 @@
-#include "InfixForm.h"
+#include "fuzz/InfixForm.h"
 
-#include "CharClasses.h"
+#include "core/CharClasses.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,9 +1,9 @@
-#include "TreeChecks.h"
+#include "fuzz/TreeChecks.h"
 
-#include "CharClasses.h"
-#include "InfixForm.h"
-#include "InfixToPostfix.h"
-#include "Require.h"
+#include "core/CharClasses.h"
+#include "fuzz/InfixForm.h"
+#include "fuzz/Require.h"
+#include "input/InfixToPostfix.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CountingOutline.h"
-#include "UTree.h"
+#include "core/UTree.h"
+#include "fuzz/CountingOutline.h"
 
 #include <cstddef>
 #include <string>

@@ -1,10 +1,10 @@
 // Any bytes as the input of the command-line companion, read as texts and read as typed keys:
 // one answer a line, each valid JSON that gives back its line and renders its trees
 // consistently.
-#include "Batch.h"
+#include "cli/Batch.h"
 
-#include "Guard.h"
-#include "Require.h"
+#include "fuzz/Require.h"
+#include "input/Guard.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // Any bytes as keys typed one after another at the end of the input box, backspace included:
 // what the guard lets through must be a well-formed expression or carry one of the known
 // defects whenever it enables the convert command.
-#include "CharClasses.h"
-#include "Guard.h"
-#include "InfixForm.h"
-#include "Require.h"
+#include "core/CharClasses.h"
+#include "fuzz/InfixForm.h"
+#include "fuzz/Require.h"
+#include "input/Guard.h"
 
 #include <algorithm>
 #include <cstddef>

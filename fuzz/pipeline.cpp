@@ -1,13 +1,13 @@
 // Any bytes as the text of the input box, through the convert command's chain and then the
 // simplify command's, with every property that must hold for every text checked on the way.
-#include "CharClasses.h"
-#include "CountingOutline.h"
-#include "Guard.h"
-#include "InfixForm.h"
-#include "InfixToPostfix.h"
-#include "Require.h"
-#include "TreeChecks.h"
-#include "UTree.h"
+#include "core/CharClasses.h"
+#include "core/UTree.h"
+#include "fuzz/CountingOutline.h"
+#include "fuzz/InfixForm.h"
+#include "fuzz/Require.h"
+#include "fuzz/TreeChecks.h"
+#include "input/Guard.h"
+#include "input/InfixToPostfix.h"
 
 #include <algorithm>
 #include <cstddef>

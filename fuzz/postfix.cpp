@@ -1,9 +1,9 @@
 // Any bytes as a postfix text straight into the build, then the renderings and the
 // simplification of whatever tree it gives.
-#include "CountingOutline.h"
-#include "Require.h"
-#include "TreeChecks.h"
-#include "UTree.h"
+#include "core/UTree.h"
+#include "fuzz/CountingOutline.h"
+#include "fuzz/Require.h"
+#include "fuzz/TreeChecks.h"
 
 #include <cstddef>
 #include <cstdint>

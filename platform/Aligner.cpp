@@ -1,4 +1,4 @@
-#include "Aligner.h"
+#include "platform/Aligner.h"
 
 #include <QEvent>
 #include <QWidget>

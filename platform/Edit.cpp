@@ -1,4 +1,4 @@
-#include "Edit.h"
+#include "platform/Edit.h"
 
 #include <QKeyEvent>
 #include <limits>

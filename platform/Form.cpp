@@ -1,6 +1,6 @@
-#include "Form.h"
+#include "platform/Form.h"
 
-#include "Aligner.h"
+#include "platform/Aligner.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "TreeView.h"
+#include "platform/TreeItemModel.h"
 
 #include <limits>
 #include <stdexcept>
@@ -42,7 +42,7 @@ TTreeNode TTreeItemModel::AddChild(TTreeNode parent, std::string_view text) {
     if (FParents.size() >= std::size_t(std::numeric_limits<int>::max()))
         throw std::length_error("too many items in a tree view");
     // An item that the list does not hold stands for the top level, like nil.
-    const Number under = parent.Id <= FParents.size() ? Number(parent.Id) : 0;
+    const ItemId under = parent.Id <= FParents.size() ? ItemId(parent.Id) : 0;
     BeginUpdate();
     FParents.push_back(under);
     FRows.push_back(FChildCounts[under]++);
@@ -68,48 +68,48 @@ void TTreeItemModel::EndUpdate() {
     endResetModel();
 }
 
-TTreeItemModel::Number TTreeItemModel::Child(Number parent, Number row) const {
+TTreeItemModel::ItemId TTreeItemModel::Child(ItemId parent, ItemId row) const {
     if (std::exchange(FChildIndexStale, false)) {
         const std::size_t count = FParents.size();
         FChildStarts.resize(count + 1);
-        Number start = 0;
+        ItemId start = 0;
         for (std::size_t id = 0; id <= count; ++id) {
             FChildStarts[id] = start;
             start += FChildCounts[id];
         }
         FChildren.resize(count);
         for (std::size_t i = 0; i < count; ++i)
-            FChildren[FChildStarts[FParents[i]] + FRows[i]] = Number(i + 1);
+            FChildren[FChildStarts[FParents[i]] + FRows[i]] = ItemId(i + 1);
     }
     return FChildren[FChildStarts[parent] + row];
 }
 
-QModelIndex TTreeItemModel::IndexOf(Number id) const {
+QModelIndex TTreeItemModel::IndexOf(ItemId id) const {
     return id == 0 ? QModelIndex() : createIndex(int(FRows[id - 1]), 0, quintptr(id) * Scatter);
 }
 
-TTreeItemModel::Number TTreeItemModel::IdOf(const QModelIndex& index) const noexcept {
+TTreeItemModel::ItemId TTreeItemModel::IdOf(const QModelIndex& index) const noexcept {
     if (!index.isValid() || index.model() != this)
         return 0;
     const quintptr id = index.internalId() * Gather;
-    return id <= FParents.size() ? Number(id) : 0;
+    return id <= FParents.size() ? ItemId(id) : 0;
 }
 
 QModelIndex TTreeItemModel::index(int row, int column, const QModelIndex& parent) const {
-    const Number under = IdOf(parent);
+    const ItemId under = IdOf(parent);
     if (Updating() || column != 0 || row < 0 || (parent.isValid() && under == 0) ||
-        Number(row) >= FChildCounts[under])
+        ItemId(row) >= FChildCounts[under])
         return {};
-    return IndexOf(Child(under, Number(row)));
+    return IndexOf(Child(under, ItemId(row)));
 }
 
 QModelIndex TTreeItemModel::parent(const QModelIndex& child) const {
-    const Number id = IdOf(child);
+    const ItemId id = IdOf(child);
     return Updating() || id == 0 ? QModelIndex() : IndexOf(FParents[id - 1]);
 }
 
 int TTreeItemModel::rowCount(const QModelIndex& parent) const {
-    const Number under = IdOf(parent);
+    const ItemId under = IdOf(parent);
     if (Updating() || parent.column() > 0 || (parent.isValid() && under == 0))
         return 0;
     return int(FChildCounts[under]);
@@ -121,14 +121,14 @@ int TTreeItemModel::columnCount(const QModelIndex&) const {
 
 Qt::ItemFlags TTreeItemModel::flags(const QModelIndex& index) const {
     // A view looks no further for the children or the expanded state of an item marked so.
-    const Number id = IdOf(index);
+    const ItemId id = IdOf(index);
     if (Updating() || id == 0 || FChildCounts[id] > 0)
         return QAbstractItemModel::flags(index);
     return QAbstractItemModel::flags(index) | Qt::ItemNeverHasChildren;
 }
 
 QVariant TTreeItemModel::data(const QModelIndex& index, int role) const {
-    const Number id = IdOf(index);
+    const ItemId id = IdOf(index);
     if (Updating() || id == 0 || role != Qt::DisplayRole)
         return {};
     const std::size_t begin = id == 1 ? 0 : FTextEnds[id - 2];

@@ -1,4 +1,4 @@
-#include "TreeView.h"
+#include "platform/TreeView.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,8 +1,9 @@
-#include "UMain.h"
+#include "window/UMain.h"
 
-#include "Edit.h"
-#include "InfixToPostfix.h"
-#include "TreeView.h"
+#include "input/InfixToPostfix.h"
+#include "platform/Edit.h"
+#include "platform/TreeView.h"
+#include "platform/UpdateBracket.h"
 #include "ui_MainForm.h"
 
 #include <functional>
@@ -15,19 +16,6 @@ namespace {
 // The layout is measured for characters of this height; uic knows only point sizes.
 constexpr int FontPixels = 13;
 constexpr QPoint OpeningPosition{368, 198};
-
-// Holds the outline's repainting from its construction to the end of its scope, whichever
-// way that is left.
-class TUpdateBracket {
-public:
-    explicit TUpdateBracket(TTreeItemModel& items) : FItems(items) { FItems.BeginUpdate(); }
-    TUpdateBracket(const TUpdateBracket&) = delete;
-    TUpdateBracket& operator=(const TUpdateBracket&) = delete;
-    ~TUpdateBracket() { FItems.EndUpdate(); }
-
-private:
-    TTreeItemModel& FItems;
-};
 
 // Lists ExprTree into the outline, which is repainted once, when the listing is complete.
 void ListTree() {

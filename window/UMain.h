@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Form.h"
-#include "Guard.h"
-#include "UTree.h"
+#include "core/UTree.h"
+#include "input/Guard.h"
+#include "platform/Form.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 // Velmora: the window that converts an expression to its tree and simplifies it.
-#include "Application.h"
-#include "UMain.h"
+#include "platform/Application.h"
+#include "window/UMain.h"
 
 int main(int argc, char** argv) {
     TApplication Application(argc, argv);

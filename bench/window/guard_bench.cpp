@@ -1,9 +1,9 @@
 // The typing guard's share of one keystroke at the end of a long input text: the key filter
 // before the character goes in and the enable rule after, each of which reads the whole text.
-#include "Application.h"
-#include "Edit.h"
-#include "ExpressionTexts.h"
-#include "UMain.h"
+#include "bench/ExpressionTexts.h"
+#include "platform/Application.h"
+#include "platform/Edit.h"
+#include "window/UMain.h"
 
 #include <QApplication>
 #include <QKeyEvent>

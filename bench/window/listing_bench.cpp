@@ -1,9 +1,10 @@
 // The convert command's listing: from the typed text to the outline painted once, as the window
 // runs it. Headless unless QT_QPA_PLATFORM asks for a display.
-#include "ExpressionTexts.h"
-#include "InfixToPostfix.h"
-#include "TreeView.h"
-#include "UTree.h"
+#include "bench/ExpressionTexts.h"
+#include "core/UTree.h"
+#include "input/InfixToPostfix.h"
+#include "platform/TreeView.h"
+#include "platform/UpdateBracket.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -20,10 +21,11 @@ void Convert(benchmark::State& state, std::string (*typedText)(std::size_t)) {
     for (auto _ : state) {
         const std::string postfix = InfixToPostfix(typed);
         tree.BuildFromPostfix(postfix);
-        view.Items().BeginUpdate();
-        tree.Display(view.Items());
-        view.FullExpand();
-        view.Items().EndUpdate();
+        {
+            const TUpdateBracket bracket(view.Items());
+            tree.Display(view.Items());
+            view.FullExpand();
+        }
         view.repaint();
         QCoreApplication::processEvents();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UTree.h"
+#include "core/UTree.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 // Trees a million operators deep: every operation must work without recursing once per level.
-#include "Outline.h"
-#include "UTree.h"
+#include "core/Outline.h"
+#include "core/UTree.h"
 
 #include <gtest/gtest.h>
 

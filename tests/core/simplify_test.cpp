@@ -1,6 +1,6 @@
-#include "Outline.h"
-#include "TreeText.h"
-#include "UTree.h"
+#include "core/Outline.h"
+#include "core/UTree.h"
+#include "tests/core/TreeText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "UStack.h"
+#include "core/UStack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "TreeText.h"
-#include "UTree.h"
+#include "core/UTree.h"
+#include "tests/core/TreeText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Ownership checks: this program counts live heap blocks, so a test can tell exactly which
 // objects and records an operation leaves behind.
-#include "UTree.h"
+#include "core/UTree.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The tree view's item list: what a view sees of a listing, and when it sees it.
-#include "QtTestMain.h"
-#include "TreeView.h"
-#include "UTree.h"
+#include "core/UTree.h"
+#include "platform/TreeView.h"
+#include "tests/QtTestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,7 +1,8 @@
 // The tree view: its full expansion, its width, and outlines a million levels deep.
-#include "QtTestMain.h"
-#include "TreeView.h"
-#include "UTree.h"
+#include "core/UTree.h"
+#include "platform/TreeView.h"
+#include "platform/UpdateBracket.h"
+#include "tests/QtTestMain.h"
 
 #include <QScrollBar>
 #include <string>
@@ -30,10 +31,9 @@ std::string RightDeep(int levels) {
 
 // Lists the tree as the window's commands do.
 void List(const TTree& tree, TTreeView& view) {
-    view.Items().BeginUpdate();
+    const TUpdateBracket bracket(view.Items());
     tree.Display(view.Items());
     view.FullExpand();
-    view.Items().EndUpdate();
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "Application.h"
-#include "Edit.h"
-#include "QtTestMain.h"
-#include "TreeView.h"
-#include "UMain.h"
+#include "platform/Application.h"
+#include "platform/Edit.h"
+#include "platform/TreeView.h"
+#include "tests/QtTestMain.h"
+#include "window/UMain.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "QtTestMain.h"
+#include "tests/QtTestMain.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

@@ -1,7 +1,7 @@
-#include "InfixToPostfix.h"
+#include "input/InfixToPostfix.h"
 
-#include "CharClasses.h"
-#include "UStack.h"
+#include "core/CharClasses.h"
+#include "core/UStack.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "InfixToPostfix.h"
+#include "input/InfixToPostfix.h"
 
 #include <gtest/gtest.h>
 

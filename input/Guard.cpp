@@ -1,6 +1,6 @@
-#include "Guard.h"
+#include "input/Guard.h"
 
-#include "CharClasses.h"
+#include "core/CharClasses.h"
 
 #include <vector>
 

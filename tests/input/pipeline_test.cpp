@@ -1,7 +1,7 @@
 // Typed text through the convert and simplify commands' chain of operations.
-#include "InfixToPostfix.h"
-#include "Outline.h"
-#include "UTree.h"
+#include "core/Outline.h"
+#include "core/UTree.h"
+#include "input/InfixToPostfix.h"
 
 #include <gtest/gtest.h>
 

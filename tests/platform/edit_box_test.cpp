@@ -1,5 +1,5 @@
-#include "Edit.h"
-#include "QtTestMain.h"
+#include "platform/Edit.h"
+#include "tests/QtTestMain.h"
 
 #include <QClipboard>
 #include <QSignalSpy>

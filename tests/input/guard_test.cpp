@@ -1,4 +1,4 @@
-#include "Guard.h"
+#include "input/Guard.h"
 
 #include <gtest/gtest.h>
 
