@@ -21,23 +21,55 @@ TEST_P(Simplify, rewrites_by_the_first_rule_that_holds_and_then_finds_nothing_mo
     EXPECT_EQ(tree->ToInfix(), GetParam().after) << "a second pass must change nothing";
 }
 
-const SimplifyCase EachRuleCases[] = {
-    {"0 x +", "x"},
-    // 1 SimplifyCase{"x 0 +", "x"},
-    // 2 SimplifyCase{"x 0 -", "x"},
-    // 3 SimplifyCase{"a a -", "0"},
-    // 4 SimplifyCase{"0 x /", "0"},
-    // 5 SimplifyCase{"0 x *", "0"},
-    // 6 SimplifyCase{"x 0 *", "0"},
-    // 6 SimplifyCase{"1 x *", "x"},
-    // 7 SimplifyCase{"x 1 *", "x"},
-};
-INSTANTIATE_TEST_SUITE_P(EachRule, Simplify, testing::ValuesIn(EachRuleCases)); // 8
+// Which node record the root holds after one rule has rewritten an operator over two leaves.
+// Where two rules could apply the text alone can hide the wrong one: 0+0 is "0" whichever
+// operand is kept, but only the first rule keeps the right one.
+enum class Kept { RightRecord, LeftRecord, OwnRecord };
 
-const SimplifyCase RuleOrderCases[] = {
-    {"0 0 +", "0"}, {"0 0 -", "0"}, {"1 0 *", "0"}, {"0 1 *", "0"}, {"1 1 *", "1"}, {"2 1 *", "2"},
+struct OneRuleCase {
+    std::string postfix;
+    std::string after;
+    Kept kept;
 };
-INSTANTIATE_TEST_SUITE_P(RuleOrder, Simplify, testing::ValuesIn(RuleOrderCases));
+
+void PrintTo(const OneRuleCase& c, std::ostream* out) {
+    *out << '"' << c.postfix << '"';
+}
+
+class SimplifyOneNode : public testing::TestWithParam<OneRuleCase> {};
+
+TEST_P(SimplifyOneNode, keeps_the_record_that_the_first_rule_that_holds_names) {
+    const auto tree = Built(GetParam().postfix);
+    const TNode* own = tree->FNode.get();
+    const TNode* left = own->Left->FNode.get();
+    const TNode* right = own->Right->FNode.get();
+    const TNode* expected = GetParam().kept == Kept::RightRecord  ? right
+                            : GetParam().kept == Kept::LeftRecord ? left
+                                                                  : own;
+    tree->Simplify();
+    EXPECT_EQ(tree->ToInfix(), GetParam().after);
+    EXPECT_EQ(tree->FNode.get(), expected)
+        << "own " << own << ", left " << left << ", right " << right;
+    tree->Simplify();
+    EXPECT_EQ(tree->FNode.get(), expected) << "a second pass must change nothing";
+    EXPECT_EQ(tree->ToInfix(), GetParam().after);
+}
+
+const OneRuleCase EachRuleCases[] = {
+    {"0 x +", "x", Kept::RightRecord}, {"x 0 +", "x", Kept::LeftRecord},
+    {"x 0 -", "x", Kept::LeftRecord},  {"a a -", "0", Kept::OwnRecord},
+    {"5 5 -", "0", Kept::OwnRecord},   {"0 x /", "0", Kept::OwnRecord},
+    {"0 x *", "0", Kept::OwnRecord},   {"x 0 *", "0", Kept::OwnRecord},
+    {"1 x *", "x", Kept::RightRecord}, {"x 1 *", "x", Kept::LeftRecord},
+};
+INSTANTIATE_TEST_SUITE_P(EachRule, SimplifyOneNode, testing::ValuesIn(EachRuleCases));
+
+const OneRuleCase RuleOrderCases[] = {
+    {"0 0 +", "0", Kept::RightRecord}, {"0 0 -", "0", Kept::LeftRecord},
+    {"1 0 *", "0", Kept::OwnRecord},   {"0 1 *", "0", Kept::OwnRecord},
+    {"1 1 *", "1", Kept::RightRecord}, {"2 1 *", "2", Kept::LeftRecord},
+};
+INSTANTIATE_TEST_SUITE_P(RuleOrder, SimplifyOneNode, testing::ValuesIn(RuleOrderCases));
 
 const SimplifyCase NoRuleCases[] = {
     {"0 x -", "(0)-(x)"},
