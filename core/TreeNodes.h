@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
-// An item of a TTreeNodes list, named by the list that made it. The default item is nil, which
-// stands for the top level.
+// An item of a TTreeNodes list, named by the list that made it. The default item names no item:
+// it stands for the top level.
 struct TTreeNode {
     std::size_t Id = 0;
     friend bool operator==(TTreeNode, TTreeNode) = default;
@@ -18,6 +18,6 @@ public:
     // Afterwards the list holds no item.
     virtual void Clear() = 0;
     // Adds an item with the text as the last child of parent, or as the last top-level item when
-    // parent is nil, and returns it.
+    // parent is the default item, and returns it.
     virtual TTreeNode AddChild(TTreeNode parent, std::string_view text) = 0;
 };

@@ -41,7 +41,7 @@ void TTreeItemModel::Clear() {
 TTreeNode TTreeItemModel::AddChild(TTreeNode parent, std::string_view text) {
     if (FParents.size() >= std::size_t(std::numeric_limits<int>::max()))
         throw std::length_error("too many items in a tree view");
-    // An item that the list does not hold stands for the top level, like nil.
+    // An item that the list does not hold stands for the top level, like the default item.
     const ItemId under = parent.Id <= FParents.size() ? ItemId(parent.Id) : 0;
     BeginUpdate();
     FParents.push_back(under);
