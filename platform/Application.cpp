@@ -4,9 +4,16 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace {
+
+std::string ProgramName(int argc, char** argv) {
+    return argc > 0 && argv && argv[0] ? argv[0] : "velmora";
+}
+
+} // namespace
+
 TApplication::TApplication(int argc, char** argv)
-    : FProgramName(argc > 0 && argv && argv[0] ? argv[0] : "velmora"), FArgv{FProgramName.data(),
-                                                                             nullptr} {}
+    : FProgramName(ProgramName(argc, argv)), FArgv{FProgramName.data(), nullptr} {}
 
 TApplication::~TApplication() {
     while (!FForms.empty()) {

@@ -89,7 +89,6 @@ QWidgetList TabChain() {
 class MainFormTest : public QObject {
     Q_OBJECT
 
-    int FArgc = 0;
     std::unique_ptr<TApplication> FApplication;
 
     void ClickConvert() { QTest::mouseClick(MainForm->ButToTree, Qt::LeftButton); }
@@ -97,7 +96,7 @@ class MainFormTest : public QObject {
 
 private slots:
     void init() {
-        FApplication = std::make_unique<TApplication>(FArgc, nullptr);
+        FApplication = std::make_unique<TApplication>(0, nullptr);
         FApplication->Initialize();
         FApplication->CreateForm(MainForm);
         MainForm->show();
