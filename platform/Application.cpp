@@ -1,9 +1,19 @@
 #include "platform/Application.h"
 
 #include <QFont>
-#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
-TApplication::TApplication(int& argc, char** argv) : FArgc(argc), FArgv(argv) {}
+namespace {
+
+std::string ProgramName(int argc, char** argv) {
+    return argc > 0 && argv && argv[0] ? argv[0] : "velmora";
+}
+
+} // namespace
+
+TApplication::TApplication(int argc, char** argv)
+    : FProgramName(ProgramName(argc, argv)), FArgv{FProgramName.data(), nullptr} {}
 
 TApplication::~TApplication() {
     while (!FForms.empty()) {
@@ -15,14 +25,17 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
     // A host that runs Qt already, such as a test runner, keeps its own application object.
     if (!QApplication::instance())
-        FApplication = std::make_unique<QApplication>(FArgc, FArgv);
+        FApplication = std::make_unique<QApplication>(FArgc, FArgv.data());
     // Windows are laid out for this font, which only Windows has. The condensed DejaVu has
     // Cyrillic and is as narrow, so captions fit the sizes that the layout gives them.
     QFont::insertSubstitutions(
         QStringLiteral("MS Sans Serif"),
         {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
-    QApplication::setWindowIcon(QIcon::fromTheme(QCoreApplication::applicationName()));
+    FQtTexts = std::make_unique<QTranslator>();
+    if (FQtTexts->load(QStringLiteral("qtbase_ru"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(FQtTexts.get());
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {

@@ -3,20 +3,28 @@
 #include "platform/Form.h"
 
 #include <QApplication>
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
+
+class QTranslator;
 
 // The application object: it owns the windows that it creates. The first of them is the main
 // window, which Run shows; Run returns once it has been closed. Destroying the application fires
 // each window's OnDestroy and then destroys the window, the newest first.
+//
+// The program takes no command line: Qt is handed the program's name alone, so that no argument
+// changes what the program does. Qt's environment variables still apply.
 class TApplication final {
 public:
-    TApplication(int& argc, char** argv);
+    TApplication(int argc, char** argv);
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
     ~TApplication();
 
-    // Once, before any window exists.
+    // Once, before any window exists. Qt's own texts, such as those of an edit box's context menu,
+    // are Russian from here on, like the windows' own.
     void Initialize();
     // Builds a window of class T with all its controls, stores it in reference, and only then
     // fires its OnCreate.
@@ -30,8 +38,11 @@ public:
 private:
     void Adopt(std::unique_ptr<TForm> form);
 
-    int& FArgc;
-    char** FArgv;
+    // Qt keeps referring to its command line for as long as its application object lives.
+    std::string FProgramName;
+    int FArgc = 1;
+    std::array<char*, 2> FArgv{};
     std::unique_ptr<QApplication> FApplication;
+    std::unique_ptr<QTranslator> FQtTexts;
     std::vector<std::unique_ptr<TForm>> FForms;
 };

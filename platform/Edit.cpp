@@ -1,6 +1,11 @@
 #include "platform/Edit.h"
 
+#include "platform/Contrast.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <limits>
 
 namespace {
@@ -25,6 +30,16 @@ QString TypedText(const QKeyEvent& event) {
     }
 }
 
+// A disabled box draws its text dimmed on the button face, yet dark enough to be read.
+void KeepReadableWhenDisabled(QWidget& box) {
+    QPalette palette = box.palette();
+    const QColor face = palette.color(QPalette::Active, QPalette::Button);
+    palette.setColor(QPalette::Disabled, QPalette::Base, face);
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     DimmedText(palette.color(QPalette::Active, QPalette::Text), face));
+    box.setPalette(palette);
+}
+
 } // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
@@ -32,6 +47,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // An input method would hand composed characters over past the key handler.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     installEventFilter(this);
+    KeepReadableWhenDisabled(*this);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
             OnChange(this);
@@ -44,12 +60,23 @@ std::string TEdit::Text() const {
 
 void TEdit::SetText(std::string_view text) {
     setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    // A disabled box has no caret to move: the start of a long text would never be seen.
+    setCursorPosition(0);
 }
 
 bool TEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this && event->type() == QEvent::KeyPress)
         return KeyPress(static_cast<const QKeyEvent&>(*event));
     return QLineEdit::eventFilter(watched, event);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    // An entry's text names its chord after a tab.
+    for (QAction* action : menu->actions())
+        action->setText(action->text().section(u'\t', 0, 0));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 bool TEdit::KeyPress(const QKeyEvent& event) {

@@ -2,7 +2,9 @@
 
 #include "platform/Aligner.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -16,6 +18,11 @@ void NameAfterLabels(const QWidget& form) {
     }
 }
 
+bool IsEnter(const QKeyEvent& event) {
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    return enter && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 } // namespace
 
 TForm::TForm(QWidget* parent) : QWidget(parent) {}
@@ -23,6 +30,10 @@ TForm::TForm(QWidget* parent) : QWidget(parent) {}
 void TForm::AfterConstruction() {
     TAligner::Install(*this);
     NameAfterLabels(*this);
+    // A push button takes Enter only as a dialog's default button, which also changes its size
+    // and look.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->installEventFilter(this);
     if (OnCreate)
         OnCreate(this);
 }
@@ -30,4 +41,17 @@ void TForm::AfterConstruction() {
 void TForm::BeforeDestruction() {
     if (OnDestroy)
         OnDestroy(this);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (!button || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (!IsEnter(key))
+        return QWidget::eventFilter(watched, event);
+    // Held down, Enter presses the button once.
+    if (!key.isAutoRepeat())
+        button->click();
+    return true;
 }

@@ -5,7 +5,7 @@
 
 // A top-level window whose controls are built by its constructor. The application fires
 // OnCreate once the window and all its controls exist, and OnDestroy before any control is
-// destroyed.
+// destroyed. A button that has the focus is pressed by Enter as well as by Space.
 class TForm : public QWidget {
     Q_OBJECT
 public:
@@ -19,4 +19,7 @@ public:
     void AfterConstruction();
     // Right before destruction, while every control still exists: fires OnDestroy.
     void BeforeDestruction();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

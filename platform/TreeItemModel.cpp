@@ -31,6 +31,7 @@ void TTreeItemModel::Clear() {
     BeginUpdate();
     FParents.clear();
     FRows.clear();
+    FLevels.clear();
     FChildCounts.assign(1, 0);
     FTextEnds.clear();
     FTexts.clear();
@@ -46,6 +47,7 @@ TTreeNode TTreeItemModel::AddChild(TTreeNode parent, std::string_view text) {
     BeginUpdate();
     FParents.push_back(under);
     FRows.push_back(FChildCounts[under]++);
+    FLevels.push_back(under == 0 ? 1 : FLevels[under - 1] + 1);
     FChildCounts.push_back(0);
     FTexts += text;
     FTextEnds.push_back(FTexts.size());
@@ -127,9 +129,26 @@ Qt::ItemFlags TTreeItemModel::flags(const QModelIndex& index) const {
     return QAbstractItemModel::flags(index) | Qt::ItemNeverHasChildren;
 }
 
+QString TTreeItemModel::Description(ItemId id) const {
+    QString place;
+    if (FParents[id - 1] == 0)
+        place = QStringLiteral("корень");
+    else if (FRows[id - 1] == 0)
+        place = QStringLiteral("левый операнд");
+    else if (FRows[id - 1] == 1)
+        place = QStringLiteral("правый операнд");
+    else
+        place = QStringLiteral("операнд %1").arg(FRows[id - 1] + 1);
+    return QStringLiteral("уровень %1, %2").arg(FLevels[id - 1]).arg(place);
+}
+
 QVariant TTreeItemModel::data(const QModelIndex& index, int role) const {
     const ItemId id = IdOf(index);
-    if (Updating() || id == 0 || role != Qt::DisplayRole)
+    if (Updating() || id == 0)
+        return {};
+    if (role == Qt::AccessibleDescriptionRole)
+        return Description(id);
+    if (role != Qt::DisplayRole)
         return {};
     const std::size_t begin = id == 1 ? 0 : FTextEnds[id - 2];
     // Every byte of a text is one character, as everywhere in the program.

@@ -10,6 +10,10 @@
 // The item list of a TTreeView: an outline model over a flat array of items. Listing is bracketed
 // by BeginUpdate/EndUpdate, which nest; the view sees the new items once the outermost bracket
 // closes.
+//
+// A screen reader hears an item's text and, as its description, where it stands in the
+// expression: its level and whether it is the root or the left or right operand of the item
+// above it, as in "уровень 2, левый операнд".
 class TTreeItemModel final : public QAbstractItemModel, public TTreeNodes {
     Q_OBJECT
 public:
@@ -39,10 +43,14 @@ private:
     [[nodiscard]] QModelIndex IndexOf(ItemId id) const;
     [[nodiscard]] ItemId IdOf(const QModelIndex& index) const noexcept;
     [[nodiscard]] ItemId Child(ItemId parent, ItemId row) const;
+    [[nodiscard]] QString Description(ItemId id) const;
 
     int FUpdateCount = 0;
     std::vector<ItemId> FParents;
     std::vector<ItemId> FRows;
+    // Kept, as an outline can be a million levels deep: counting them up the parents would make
+    // a screen reader's walk over the items quadratic.
+    std::vector<ItemId> FLevels;
     // Indexed by id, the top level first.
     std::vector<ItemId> FChildCounts{0};
     // Where each item's children begin in FChildren, which lists every item grouped by parent,

@@ -6,6 +6,7 @@
 #include "platform/UpdateBracket.h"
 #include "ui_MainForm.h"
 
+#include <QIcon>
 #include <functional>
 
 TMainForm* MainForm = nullptr;
@@ -47,6 +48,7 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
     font.setPixelSize(FontPixels);
     setFont(font);
     move(OpeningPosition);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.svg")));
     Einput->setFocus();
 
     OnCreate = std::bind_front(&TMainForm::FormCreate, this);

@@ -46,12 +46,13 @@ TEST(Stack, null_item_is_told_apart_only_by_IsEmpty) {
 }
 
 TEST(Stack, release_with_a_million_cells_left_neither_recurses_nor_touches_items) {
-    // The items are dangling addresses: releasing the stack must not read them.
+    // The items are dangling addresses: releasing the stack must not read them. The check is that
+    // the release does not crash: a recursive one overflows the call stack, and reading an item
+    // faults.
     auto stack = std::make_unique<TStack>();
     for (std::uintptr_t i = 1; i <= 1'000'000; ++i)
         stack->Push(reinterpret_cast<void*>(i * 8));
     stack.reset();
-    SUCCEED();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/Contrast.h"
 #include "platform/Edit.h"
 #include "tests/QtTestMain.h"
 
@@ -47,6 +48,7 @@ private slots:
 
     void cleanup() { delete FEdit; }
 
+    // A text set by the program leaves the caret at its start.
     void handler_sees_the_text_before_the_character_is_inserted() {
         FEdit->SetText("ab");
         FChanges = 0;
@@ -54,7 +56,7 @@ private slots:
         QCOMPARE(FPresses.size(), std::size_t{1});
         QCOMPARE(Bytes(FPresses[0].text), "ab");
         QCOMPARE(FPresses[0].key, 'x');
-        QCOMPARE(Bytes(FEdit->Text()), "abx");
+        QCOMPARE(Bytes(FEdit->Text()), "xab");
         QCOMPARE(FChanges, 1);
     }
 
@@ -166,6 +168,55 @@ private slots:
         QCOMPARE(FEdit->text(), QStringLiteral("a\u00e9") + QChar(0) + "b");
         FEdit->setText(QStringLiteral("\u0436+\u00ff"));
         QCOMPARE(Bytes(FEdit->Text()), "?+\xff");
+    }
+
+    void contrast_is_measured_as_the_accessibility_guidelines_do_data() {
+        QTest::addColumn<QColor>("first");
+        QTest::addColumn<QColor>("second");
+        QTest::addColumn<double>("contrast");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("same colour") << QColor(0x336699) << QColor(0x336699) << 1.0;
+        QTest::newRow("grey just too light on white")
+            << QColor(0x777777) << QColor(Qt::white) << 4.48;
+        QTest::newRow("grey just dark enough on white")
+            << QColor(0x767676) << QColor(Qt::white) << 4.54;
+        QTest::newRow("red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+        QTest::newRow("blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+    }
+
+    void contrast_is_measured_as_the_accessibility_guidelines_do() {
+        QFETCH(QColor, first);
+        QFETCH(QColor, second);
+        QFETCH(double, contrast);
+        QVERIFY2(qAbs(ContrastRatio(first, second) - contrast) < 0.005,
+                 qPrintable(QString::number(ContrastRatio(first, second))));
+    }
+
+    void dimmed_text_stays_readable_data() {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("dimmed");
+        QTest::newRow("black on a light button face")
+            << QColor(Qt::black) << QColor(0xefefef) << true;
+        QTest::newRow("white on a dark button face")
+            << QColor(Qt::white) << QColor(0x353535) << true;
+        QTest::newRow("blue on white") << QColor(Qt::blue) << QColor(Qt::white) << true;
+        QTest::newRow("too faint already") << QColor(0x999999) << QColor(0xaaaaaa) << false;
+    }
+
+    void dimmed_text_stays_readable() {
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        QFETCH(bool, dimmed);
+        const QColor shown = DimmedText(text, background);
+        if (!dimmed) {
+            QCOMPARE(shown, text);
+            return;
+        }
+        const double contrast = ContrastRatio(shown, background);
+        QCOMPARE_GE(contrast, ReadableContrast);
+        QCOMPARE_LT(contrast, ReadableContrast + 0.2);
     }
 
     void holds_texts_longer_than_a_line_edit_usually_takes() {

@@ -2,43 +2,18 @@
 #include "core/UTree.h"
 #include "platform/TreeView.h"
 #include "tests/QtTestMain.h"
+#include "tests/platform/OutlineText.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QStringList>
+#include <string>
 #include <utility>
 #include <vector>
 
 // Items added one by one, each as (parent's id, text); the id 0 stands for the top level.
 using Added = std::vector<std::pair<int, QByteArray>>;
 Q_DECLARE_METATYPE(Added)
-
-namespace {
-
-// The outline as a view walks it, written level:text as in "1:+ 2:a 2:b". Checks on the way that
-// every item names its row and its parent as the view reached it.
-QString Walk(const QAbstractItemModel& model) {
-    QStringList items;
-    std::vector<std::pair<QModelIndex, int>> pending{{QModelIndex(), 0}};
-    while (!pending.empty()) {
-        const auto [parent, level] = pending.back();
-        pending.pop_back();
-        if (parent.isValid()) {
-            items << QString::number(level) + ':' + parent.data().toString();
-            if (model.parent(parent) != parent.parent())
-                return "wrong parent of " + items.back();
-        }
-        for (int row = model.rowCount(parent) - 1; row >= 0; --row) {
-            const QModelIndex child = model.index(row, 0, parent);
-            if (child.row() != row || child.parent() != parent)
-                return "wrong index below " + parent.data().toString();
-            pending.emplace_back(child, level + 1);
-        }
-    }
-    return items.join(' ');
-}
-
-} // namespace
 
 class TreeItemModelTest final : public QObject {
     Q_OBJECT
@@ -67,11 +42,11 @@ private slots:
         QAbstractItemModelTester tester(&items,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         tree.Display(items);
-        QCOMPARE(Walk(items), outline);
+        QCOMPARE(OutlineText(items), outline);
         items.BeginUpdate();
         tree.Display(items);
         items.EndUpdate();
-        QCOMPARE(Walk(items), outline);
+        QCOMPARE(OutlineText(items), outline);
     }
 
     void adds_children_in_order_under_their_parent_data() {
@@ -99,9 +74,72 @@ private slots:
                 items.AddChild(TTreeNode{std::size_t(parent)}, text.toStdString());
             QCOMPARE(item.Id, ++id);
         }
-        QCOMPARE(Walk(items), outline);
+        QCOMPARE(OutlineText(items), outline);
         items.Clear();
         QCOMPARE(items.rowCount(), 0);
+    }
+
+    void describes_an_item_by_its_level_and_place_data() {
+        QTest::addColumn<QList<int>>("rows"); // from the top level down to the item
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("root") << QList<int>{0} << "-"
+                              << "уровень 1, корень";
+        QTest::newRow("left operand") << QList<int>{0, 0} << "*"
+                                      << "уровень 2, левый операнд";
+        QTest::newRow("right operand") << QList<int>{0, 1} << "/"
+                                       << "уровень 2, правый операнд";
+        QTest::newRow("deeper left") << QList<int>{0, 0, 1, 0} << "x"
+                                     << "уровень 4, левый операнд";
+        QTest::newRow("deeper right") << QList<int>{0, 0, 1, 1} << "1"
+                                      << "уровень 4, правый операнд";
+        QTest::newRow("a third child") << QList<int>{0, 2} << "z"
+                                       << "уровень 2, операнд 3";
+    }
+
+    // The listing replaces an earlier, deeper one, so that no level is left over from it.
+    void describes_an_item_by_its_level_and_place() {
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, text);
+        QFETCH(QString, description);
+        TTree tree;
+        TTreeItemModel items;
+        QAbstractItemModelTester tester(&items,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        tree.BuildFromPostfix("a b c d e ----");
+        tree.Display(items);
+        tree.BuildFromPostfix("2 x 1 + * y 3 /-");
+        tree.Display(items);
+        items.AddChild(TTreeNode{1}, "z");
+        QModelIndex item;
+        for (const int row : rows)
+            item = items.index(row, 0, item);
+        QCOMPARE(item.data().toString(), text);
+        QCOMPARE(item.data(Qt::AccessibleDescriptionRole).toString(), description);
+    }
+
+    // Levels are kept, not counted up the parents, which for every item of a deep outline would
+    // take time in proportion to the number of items squared.
+    void describes_the_items_of_an_outline_a_million_levels_deep() {
+        constexpr int Levels = 1'000'000;
+        std::string postfix = "a ";
+        for (int i = 0; i < Levels; ++i)
+            postfix += "b - ";
+        TTree tree;
+        tree.BuildFromPostfix(postfix);
+        TTreeItemModel items;
+        tree.Display(items);
+        const auto describe = [](const QModelIndex& index) {
+            return index.data(Qt::AccessibleDescriptionRole).toString();
+        };
+        QModelIndex item = items.index(0, 0);
+        for (int level = 1; level <= Levels; ++level) {
+            const QString right = describe(items.index(1, 0, item));
+            if (right != QStringLiteral("уровень %1, правый операнд").arg(level + 1))
+                QFAIL(qPrintable(right));
+            item = items.index(0, 0, item);
+        }
+        QCOMPARE(describe(item), "уровень 1000001, левый операнд");
     }
 
     void shows_the_listing_when_the_outermost_bracket_closes_data() {
@@ -132,12 +170,12 @@ private slots:
             items.EndUpdate();
         }
         QCOMPARE(resets.count(), 1);
-        QCOMPARE(Walk(items), QString("1:+ 2:a 2:b"));
+        QCOMPARE(OutlineText(items), QString("1:+ 2:a 2:b"));
 
         items.EndUpdate();
         QCOMPARE(resets.count(), 1);
         QCOMPARE(inserts.count() + removals.count() + layouts.count(), 0);
-        QCOMPARE(Walk(items), QString("1:+ 2:a 2:b"));
+        QCOMPARE(OutlineText(items), QString("1:+ 2:a 2:b"));
     }
 };
 

@@ -3,11 +3,10 @@
 #include "platform/TreeView.h"
 #include "platform/UpdateBracket.h"
 #include "tests/QtTestMain.h"
+#include "tests/platform/OutlineText.h"
 
 #include <QScrollBar>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -36,6 +35,17 @@ void List(const TTree& tree, TTreeView& view) {
     view.FullExpand();
 }
 
+// Whether the view paints anything but its background, as it does once it shows an item.
+bool ShowsItems(TTreeView& view) {
+    const QImage painted = view.grab().toImage().copy(view.viewport()->geometry());
+    const QRgb background = view.viewport()->palette().color(QPalette::Base).rgb();
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            if (painted.pixel(x, y) != background)
+                return true;
+    return false;
+}
+
 } // namespace
 
 class TreeViewTest final : public QObject {
@@ -44,16 +54,17 @@ private slots:
     void expands_an_ordinary_tree_whole_data() {
         QTest::addColumn<QByteArray>("postfix");
         QTest::addColumn<bool>("bracketed");
-        QTest::addColumn<int>("items");
-        QTest::newRow("inside the bracket") << QByteArray("2 x 1 + * y 3 /-") << true << 9;
-        QTest::newRow("after the bracket") << QByteArray("2 x 1 + * y 3 /-") << false << 9;
-        QTest::newRow("leaf") << QByteArray("a ") << true << 1;
+        QTest::addColumn<QString>("outline"); // a collapsed item would be marked '>'
+        const QString fourLevels = "1:- 2:* 3:2 3:+ 4:x 4:1 2:/ 3:y 3:3";
+        QTest::newRow("inside the bracket") << QByteArray("2 x 1 + * y 3 /-") << true << fourLevels;
+        QTest::newRow("after the bracket") << QByteArray("2 x 1 + * y 3 /-") << false << fourLevels;
+        QTest::newRow("leaf") << QByteArray("a ") << true << "1:a";
     }
 
     void expands_an_ordinary_tree_whole() {
         QFETCH(QByteArray, postfix);
         QFETCH(bool, bracketed);
-        QFETCH(int, items);
+        QFETCH(QString, outline);
         TTree tree;
         tree.BuildFromPostfix(postfix.toStdString());
         TTreeView view;
@@ -63,19 +74,7 @@ private slots:
             tree.Display(view.Items());
             view.FullExpand();
         }
-        std::vector<QModelIndex> pending{QModelIndex()};
-        int listed = 0;
-        while (!pending.empty()) {
-            const QModelIndex parent = pending.back();
-            pending.pop_back();
-            const int rows = view.model()->rowCount(parent);
-            QVERIFY2(!parent.isValid() || view.isExpanded(parent) == (rows > 0),
-                     qPrintable(parent.data().toString()));
-            for (int row = 0; row < rows; ++row)
-                pending.push_back(view.model()->index(row, 0, parent));
-            listed += rows;
-        }
-        QCOMPARE(listed, items);
+        QCOMPARE(OutlineText(view), outline);
     }
 
     void expands_down_to_the_depth_limit_data() {
@@ -112,7 +111,7 @@ private slots:
             item = view.model()->index(rightDeep ? 1 : 0, 0, item);
         }
         QCOMPARE(item.data().toString(), QString("a"));
-        QVERIFY(!view.grab().isNull());
+        QVERIFY(ShowsItems(view));
     }
 
     void scrolls_to_items_deeper_than_the_view_is_wide() {
@@ -122,7 +121,7 @@ private slots:
         view.resize(352, 537);
         view.show();
         List(tree, view);
-        QVERIFY(!view.grab().isNull());
+        QVERIFY(ShowsItems(view));
         QCoreApplication::processEvents();
         QCOMPARE_GT(view.columnWidth(0), 40 * view.indentation());
         QCOMPARE_GT(view.horizontalScrollBar()->maximum(), 0);
@@ -143,13 +142,13 @@ private slots:
         view.resize(352, 537);
         view.show();
         List(tree, view);
-        QVERIFY(!view.grab().isNull());
+        QVERIFY(ShowsItems(view));
         view.setCurrentIndex(view.model()->index(0, 0));
         QTest::keyClick(&view, Qt::Key_Asterisk);
-        QVERIFY(!view.grab().isNull());
+        QVERIFY(ShowsItems(view));
         view.Items().Clear();
         QCOMPARE(view.model()->rowCount(), 0);
-        QVERIFY(!view.grab().isNull());
+        QVERIFY(!ShowsItems(view));
     }
 };
 

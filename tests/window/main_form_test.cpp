@@ -1,17 +1,22 @@
 #include "platform/Application.h"
+#include "platform/Contrast.h"
 #include "platform/Edit.h"
 #include "platform/TreeView.h"
 #include "tests/QtTestMain.h"
+#include "tests/platform/OutlineText.h"
 #include "window/UMain.h"
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -29,26 +34,6 @@ void Type(QWidget* widget, const QString& keys) {
     }
 }
 
-// The outline as level:text pairs in listing order, as in "1:+ 2:a 2:b"; an item that has
-// children but is shown collapsed is marked with a trailing '>'.
-QString OutlineOf(const TTreeView& view) {
-    const QAbstractItemModel& items = *view.model();
-    QStringList listed;
-    std::vector<std::pair<QModelIndex, int>> pending;
-    for (int row = items.rowCount() - 1; row >= 0; --row)
-        pending.emplace_back(items.index(row, 0), 1);
-    while (!pending.empty()) {
-        const auto [item, level] = pending.back();
-        pending.pop_back();
-        const int children = items.rowCount(item);
-        listed << QStringLiteral("%1:%2%3").arg(level).arg(
-            item.data().toString(), children && !view.isExpanded(item) ? ">" : "");
-        for (int row = children - 1; row >= 0; --row)
-            pending.emplace_back(items.index(row, 0, item), level + 1);
-    }
-    return listed.join(' ');
-}
-
 QString Caption(const QWidget& widget) {
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
         return label->text();
@@ -57,6 +42,33 @@ QString Caption(const QWidget& widget) {
     if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
         return edit->text();
     return {};
+}
+
+// The contrast of a box's text against its background in a picture of the box: the background
+// is the colour seen most often inside the frame, the text the one farthest from it.
+double TextContrast(QWidget& box) {
+    const QImage inside = box.grab().toImage().copy(box.rect().adjusted(3, 3, -3, -3));
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < inside.height(); ++y)
+        for (int x = 0; x < inside.width(); ++x)
+            ++counts[inside.pixel(x, y)];
+    QRgb background = counts.constBegin().key();
+    for (auto count = counts.constBegin(); count != counts.constEnd(); ++count)
+        if (count.value() > counts[background])
+            background = count.key();
+    double contrast = 1;
+    for (auto count = counts.constBegin(); count != counts.constEnd(); ++count)
+        contrast = std::max(contrast, ContrastRatio(QColor(count.key()), QColor(background)));
+    return contrast;
+}
+
+// The context menu of the input box, open.
+QMenu* OpenContextMenu() {
+    TEdit& input = *MainForm->Einput;
+    const QPoint place = input.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, place, input.mapToGlobal(place));
+    QApplication::sendEvent(&input, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
 // The widgets that Tab can visit, in the order in which it visits them, starting at the input
@@ -77,7 +89,6 @@ QWidgetList TabChain() {
 class MainFormTest : public QObject {
     Q_OBJECT
 
-    int FArgc = 0;
     std::unique_ptr<TApplication> FApplication;
 
     void ClickConvert() { QTest::mouseClick(MainForm->ButToTree, Qt::LeftButton); }
@@ -85,7 +96,7 @@ class MainFormTest : public QObject {
 
 private slots:
     void init() {
-        FApplication = std::make_unique<TApplication>(FArgc, nullptr);
+        FApplication = std::make_unique<TApplication>(0, nullptr);
         FApplication->Initialize();
         FApplication->CreateForm(MainForm);
         MainForm->show();
@@ -110,6 +121,7 @@ private slots:
     void window_has_its_caption_size_and_font() {
         QCOMPARE(MainForm->windowTitle(), "Velmora");
         QCOMPARE(MainForm->size(), QSize(730, 570));
+        QCOMPARE(MainForm->pos(), QPoint(368, 198));
         QCOMPARE(MainForm->font().pixelSize(), 13);
         QCOMPARE(MainForm->TreeViewMain->indentation(), 19);
     }
@@ -361,6 +373,132 @@ private slots:
         QCOMPARE(MainForm->ButToTree->isEnabled(), enabled);
     }
 
+    void window_icon_is_built_in() {
+        const QPixmap icon = MainForm->windowIcon().pixmap(32, 32);
+        QCOMPARE(icon.size(), QSize(32, 32));
+        const QImage image = icon.toImage();
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) == 255;
+        QCOMPARE_GT(opaque, 32 * 32 / 4);
+    }
+
+    void context_menu_is_russian_and_names_no_chords() {
+        QMenu* menu = OpenContextMenu();
+        QVERIFY(menu);
+        QStringList entries;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                entries << action->text();
+        QCOMPARE(entries, QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать",
+                                       "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
+        menu->close();
+    }
+
+    // The chords that the menu no longer names are swallowed as the control characters that they
+    // type, while the menu's entries still work.
+    void paste_works_from_the_menu_and_not_by_its_chord() {
+        TEdit& input = *MainForm->Einput;
+        Type(&input, "a");
+        QGuiApplication::clipboard()->setText("+b");
+        QTest::sendKeyEvent(QTest::Click, &input, Qt::Key_V, "\x16", Qt::ControlModifier);
+        QCOMPARE(input.text(), "a");
+        QMenu* menu = OpenContextMenu();
+        QVERIFY(menu);
+        const QList<QAction*> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+            return action->text() == "В&ставить";
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+        QCOMPARE(input.text(), "a+b");
+        QVERIFY(MainForm->ButToTree->isEnabled());
+    }
+
+    void enter_presses_the_focused_button_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("inverse");
+        QTest::addColumn<QString>("output");
+        const Qt::KeyboardModifiers none;
+        const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
+        QTest::newRow("Return on convert") << "ButToTree" << Qt::Key_Return << none << "a 0 +"
+                                           << "";
+        QTest::newRow("keypad Enter on convert")
+            << "ButToTree" << Qt::Key_Enter << keypad << "a 0 +"
+            << "";
+        QTest::newRow("Return on simplify") << "ButModify" << Qt::Key_Return << none << ""
+                                            << "a";
+        QTest::newRow("keypad Enter on simplify") << "ButModify" << Qt::Key_Enter << keypad << ""
+                                                  << "a";
+        QTest::newRow("Ctrl+Return on convert")
+            << "ButToTree" << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier) << ""
+            << "";
+        QTest::newRow("Return in the input box") << "Einput" << Qt::Key_Return << none << ""
+                                                 << "";
+        QTest::newRow("keypad Enter in the input box") << "Einput" << Qt::Key_Enter << keypad << ""
+                                                       << "";
+    }
+
+    // Simplify finds the tree that an earlier conversion left, without showing its postfix text.
+    void enter_presses_the_focused_button() {
+        QFETCH(QString, focus);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, inverse);
+        QFETCH(QString, output);
+        ExprTree->BuildFromPostfix("a 0 +");
+        Type(MainForm->Einput, "a+0");
+        auto* target = MainForm->findChild<QWidget*>(focus);
+        target->setFocus();
+        QTest::keyClick(target, key, modifiers);
+        QCOMPARE(MainForm->EInverse->text(), inverse);
+        QCOMPARE(MainForm->EOutput->text(), output);
+        QCOMPARE(MainForm->Einput->text(), "a+0");
+        QCOMPARE(QApplication::focusWidget(), target);
+    }
+
+    void results_are_readable_and_shown_from_their_start_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("EInverse") << "EInverse"
+                                  << "a b c ";
+        QTest::newRow("EOutput") << "EOutput"
+                                 << "(a)+((b)+((c)";
+    }
+
+    // Both results are far longer than their boxes are wide, and start with letters, whose
+    // strokes are drawn in the text's full colour.
+    void results_are_readable_and_shown_from_their_start() {
+        QFETCH(QString, box);
+        QFETCH(QString, start);
+        MainForm->Einput->setText("a+(b+(c" + QString("+(c").repeated(200) +
+                                  QString(")").repeated(202));
+        ClickConvert();
+        ClickSimplify();
+        auto& result = *MainForm->findChild<TEdit*>(box);
+        QVERIFY(result.text().startsWith(start));
+        QVERIFY(!result.isEnabled());
+        QCOMPARE(result.cursorPosition(), 0);
+        const QPalette& colours = result.palette();
+        QCOMPARE_GE(ContrastRatio(colours.color(QPalette::Disabled, QPalette::Text),
+                                  colours.color(QPalette::Disabled, QPalette::Base)),
+                    ReadableContrast);
+        QCOMPARE_GE(TextContrast(result), ReadableContrast);
+        // The start is shown: the left half of the box looks as it does with only as much of the
+        // text as fits into the box.
+        const QRect half(0, 0, result.width() / 2, result.height());
+        const QImage shown = result.grab(half).toImage();
+        QString fits = result.text();
+        while (result.fontMetrics().horizontalAdvance(fits) > result.width() * 3 / 4)
+            fits.chop(1);
+        result.setText(fits);
+        QCOMPARE(result.grab(half).toImage(), shown);
+    }
+
     void tab_moves_the_focus_past_disabled_controls() {
         const auto pressTab = [](Qt::Key key) {
             QTest::keyClick(QApplication::focusWidget(), key);
@@ -484,7 +622,7 @@ private slots:
             click == 'C' ? ClickConvert() : ClickSimplify();
         }
         QCOMPARE(MainForm->EInverse->text(), inverse);
-        QCOMPARE(OutlineOf(*MainForm->TreeViewMain), outline);
+        QCOMPARE(OutlineText(*MainForm->TreeViewMain), outline);
         QCOMPARE(MainForm->EOutput->text(), output);
         QCOMPARE(ExprTree.get(), tree);
     }
@@ -496,7 +634,7 @@ private slots:
         QCOMPARE(MainForm->EOutput->text(), "a");
         Type(MainForm->Einput, "\b\b\bb*c");
         ClickConvert();
-        QCOMPARE(OutlineOf(*MainForm->TreeViewMain), "1:* 2:b 2:c");
+        QCOMPARE(OutlineText(*MainForm->TreeViewMain), "1:* 2:b 2:c");
         QCOMPARE(MainForm->EOutput->text(), "a");
         ClickSimplify();
         QCOMPARE(MainForm->EOutput->text(), "(b)*(c)");
@@ -510,7 +648,7 @@ private slots:
         QVERIFY(!MainForm->ButToTree->isEnabled());
         ClickConvert();
         QCOMPARE(MainForm->EInverse->text(), "0 a +");
-        QCOMPARE(OutlineOf(*MainForm->TreeViewMain), "1:a");
+        QCOMPARE(OutlineText(*MainForm->TreeViewMain), "1:a");
         QCOMPARE(MainForm->EOutput->text(), "a");
     }
 
@@ -533,7 +671,7 @@ private slots:
         QVERIFY(MainForm->ButToTree->isEnabled());
         ClickConvert();
         QCOMPARE(MainForm->EInverse->text().count(' '), Nodes - 1);
-        QVERIFY(OutlineOf(*MainForm->TreeViewMain).startsWith(firstRows));
+        QVERIFY(OutlineText(*MainForm->TreeViewMain).startsWith(firstRows));
         ClickSimplify();
         QCOMPARE(MainForm->EOutput->text().size(), 3 * Nodes - 2);
     }

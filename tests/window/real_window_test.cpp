@@ -1,5 +1,6 @@
 #include "tests/QtTestMain.h"
 
+#include <QClipboard>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -23,6 +24,7 @@ struct TAccessible {
 };
 
 constexpr uint StateEnabled = 8; // bit of the accessibility bus's state set
+constexpr uint ScreenCoordinates = 0;
 
 } // namespace
 
@@ -35,6 +37,7 @@ class RealWindowTest : public QObject {
     QProcess FProgram;
     xcb_window_t FWindow = 0;
     QDBusConnection FBus{QStringLiteral("unset")};
+    TAccessible FApplication;
     TAccessible FForm;
 
     static bool Xdotool(const QStringList& arguments, QString* output = nullptr) {
@@ -52,7 +55,9 @@ class RealWindowTest : public QObject {
         QDBusMessage call =
             QDBusMessage::createMethodCall(object.Service, object.Path, interface, method);
         call.setArguments(arguments);
-        return FBus.call(call, QDBus::Block, 5'000);
+        // Waits serving this process's own events, among them the program's requests for the
+        // clipboard that this process holds.
+        return FBus.call(call, QDBus::BlockWithGui, 5'000);
     }
 
     QList<TAccessible> Children(const TAccessible& object) const {
@@ -83,6 +88,13 @@ class RealWindowTest : public QObject {
         return reply.arguments().value(0).value<QDBusVariant>().variant().toString();
     }
 
+    QString Description(const TAccessible& object) const {
+        const QDBusMessage reply =
+            Call(object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                 {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Description")});
+        return reply.arguments().value(0).value<QDBusVariant>().variant().toString();
+    }
+
     QString Role(const TAccessible& object) const {
         return Call(object, QStringLiteral("org.a11y.atspi.Accessible"),
                     QStringLiteral("GetRoleName"))
@@ -91,18 +103,34 @@ class RealWindowTest : public QObject {
             .toString();
     }
 
-    // The control of the window with the given role and accessible name, at any depth.
-    TAccessible Control(const QString& role, const QString& name) const {
-        QList<TAccessible> pending = Children(FForm);
+    // The object under root with the given role and accessible name, at any depth.
+    TAccessible Find(const TAccessible& root, const QString& role, const QString& name) const {
+        QList<TAccessible> pending = Children(root);
         while (!pending.isEmpty()) {
             const TAccessible object = pending.takeFirst();
             const QString objectRole = Role(object);
             if (objectRole == role && Name(object) == name)
                 return object;
-            if (objectRole == QStringLiteral("frame") || objectRole == QStringLiteral("panel"))
-                pending << Children(object);
+            pending << Children(object);
         }
         return {};
+    }
+
+    // The control of the window with the given role and accessible name.
+    TAccessible Control(const QString& role, const QString& name) const {
+        return Find(FForm, role, name);
+    }
+
+    // Where the object is on the screen.
+    QRect Extents(const TAccessible& object) const {
+        const QDBusMessage reply = Call(object, QStringLiteral("org.a11y.atspi.Component"),
+                                        QStringLiteral("GetExtents"), {ScreenCoordinates});
+        const auto box = reply.arguments().value(0).value<QDBusArgument>();
+        int x = 0, y = 0, width = 0, height = 0;
+        box.beginStructure();
+        box >> x >> y >> width >> height;
+        box.endStructure();
+        return {x, y, width, height};
     }
 
     QString Text(const QString& label) const {
@@ -123,22 +151,35 @@ class RealWindowTest : public QObject {
         return !states.isEmpty() && (states.front() & (1u << StateEnabled));
     }
 
-    // The texts of the outline's items as a screen reader meets them, one after another.
-    QString Outline() const {
+    // The outline's items as a screen reader meets them, one after another: their texts, or
+    // with descriptions, each item's text and description.
+    QString Outline(bool descriptions = false) const {
         const TAccessible tree =
             Control(QStringLiteral("tree"), QStringLiteral("Получившееся дерево:"));
         QStringList items;
         for (const TAccessible& item : Children(tree))
             if (Role(item) == QStringLiteral("tree item"))
-                items << Name(item);
-        return items.join(' ');
+                items << (descriptions ? Name(item) + " (" + Description(item) + ")" : Name(item));
+        return items.join(descriptions ? "; " : " ");
     }
 
-    // Clicks the middle of a control, given by its place in the window.
-    bool Click(const QRect& control) const {
-        return Xdotool({"mousemove", "--window", QString::number(FWindow),
-                        QString::number(control.center().x()),
-                        QString::number(control.center().y()), "click", "1"});
+    // Clicks the middle of an object on the screen with the given mouse button.
+    static bool Click(const QRect& place, int button = 1) {
+        return !place.isEmpty() &&
+               Xdotool({"mousemove", "--sync", QString::number(place.center().x()),
+                        QString::number(place.center().y()), "click", QString::number(button)});
+    }
+
+    // How many windows of the program are shown: the window, and a menu while one is open.
+    int VisibleWindows() const {
+        QString windows;
+        Xdotool({"search", "--onlyvisible", "--pid", QString::number(FProgram.processId())},
+                &windows);
+        return windows.isEmpty() ? 0 : int(windows.count('\n')) + 1;
+    }
+
+    bool ClickButton(const QString& caption) const {
+        return Click(Extents(Control(QStringLiteral("push button"), caption)));
     }
 
     void CloseWindow() const {
@@ -172,7 +213,9 @@ private slots:
         environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), "1");
         FProgram.setProcessEnvironment(environment);
         FProgram.setProcessChannelMode(QProcess::ForwardedChannels);
-        FProgram.start(QStringLiteral(VELMORA_PROGRAM));
+        // The program takes no command line: none of Qt's own arguments has an effect.
+        FProgram.start(QStringLiteral(VELMORA_PROGRAM),
+                       {"-platform", "offscreen", "-qwindowtitle", "Wrong"});
         QVERIFY(FProgram.waitForStarted());
 
         QString window;
@@ -189,10 +232,17 @@ private slots:
         QVERIFY(FBus.isConnected());
         const TAccessible desktop{"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"};
         QTRY_VERIFY_WITH_TIMEOUT(!Children(desktop).isEmpty(), 20'000);
-        const TAccessible application = Children(desktop).front();
-        QTRY_VERIFY_WITH_TIMEOUT(!Children(application).isEmpty(), 20'000);
-        FForm = Children(application).front();
+        FApplication = Children(desktop).front();
+        QTRY_VERIFY_WITH_TIMEOUT(!Children(FApplication).isEmpty(), 20'000);
+        FForm = Children(FApplication).front();
         QCOMPARE(Name(FForm), QStringLiteral("Velmora"));
+    }
+
+    void window_opens_at_its_place() {
+        QString geometry;
+        QVERIFY(Xdotool({"getwindowgeometry", "--shell", QString::number(FWindow)}, &geometry));
+        // No window manager runs here: the window is its own frame.
+        QVERIFY2(geometry.contains("X=368\nY=198\nWIDTH=730\nHEIGHT=570"), qPrintable(geometry));
     }
 
     void types_converts_and_simplifies() {
@@ -203,12 +253,19 @@ private slots:
                      QStringLiteral("(x+0)*(y-z)"));
         QVERIFY(Enabled(QStringLiteral("Преобразовать в дерево")));
 
-        QVERIFY(Click({24, 112, 193, 25}));
+        QVERIFY(ClickButton(QStringLiteral("Преобразовать в дерево")));
         QTRY_COMPARE(Text(QStringLiteral("Выражение в инверсной записи:")),
                      QStringLiteral("x 0 + y z - *"));
         QTRY_COMPARE(Outline(), QStringLiteral("* + x 0 - y z"));
+        QCOMPARE(Outline(true), QStringLiteral("* (уровень 1, корень); "
+                                               "+ (уровень 2, левый операнд); "
+                                               "x (уровень 3, левый операнд); "
+                                               "0 (уровень 3, правый операнд); "
+                                               "- (уровень 2, правый операнд); "
+                                               "y (уровень 3, левый операнд); "
+                                               "z (уровень 3, правый операнд)"));
 
-        QVERIFY(Click({24, 280, 161, 25}));
+        QVERIFY(ClickButton(QStringLiteral("Упростить выражение")));
         QTRY_COMPARE(Text(QStringLiteral("Упрощенное выражение:")),
                      QStringLiteral("(x)*((y)-(z))"));
         QTRY_COMPARE(Outline(), QStringLiteral("* x - y z"));
@@ -219,6 +276,28 @@ private slots:
         QCOMPARE(shot.size(), QSize(730, 570));
         QVERIFY(QDir().mkpath(QFileInfo(QStringLiteral(VELMORA_SCREENSHOT)).path()));
         QVERIFY(shot.save(QStringLiteral(VELMORA_SCREENSHOT)));
+    }
+
+    // The chords that the key filter swallows do nothing, while the context menu's entries work.
+    void pastes_from_the_context_menu_and_not_by_its_chord() {
+        const QString input = QStringLiteral("Вводите выражение сюда:");
+        QVERIFY(Click(Extents(Control(QStringLiteral("text"), input))));
+        QVERIFY(Xdotool({"key", "End", "key", "--repeat", "20", "BackSpace", "type", "a"}));
+        QTRY_COMPARE(Text(input), QStringLiteral("a"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("+b"));
+        // Pasted, the text would end in an operand, and the '+' typed after the chord would stay.
+        QVERIFY(Xdotool({"key", "ctrl+v", "type", "+"}));
+        QTRY_COMPARE(Text(input), QStringLiteral("a+"));
+        QVERIFY(Xdotool({"key", "BackSpace"}));
+        QTRY_COMPARE(Text(input), QStringLiteral("a"));
+
+        // The accessibility bus lists no menus: the paste entry is reached from the menu's end,
+        // past Select All and the Delete entry, which is disabled while nothing is selected.
+        QVERIFY(Click(Extents(Control(QStringLiteral("text"), input)), 3));
+        QTRY_COMPARE(VisibleWindows(), 2);
+        QVERIFY(Xdotool({"key", "Up", "Up", "Return"}));
+        QTRY_COMPARE(Text(input), QStringLiteral("a+b"));
     }
 
     void closing_the_window_ends_the_program_cleanly() {
