@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double MaxZoom = 4;
-constexpr double MinZoom = 1.0 / 64;
+constexpr double MinZoom = 1e-6;
 constexpr double ZoomStep = 1.25;
 
 const QColor Ink(0x20, 0x20, 0x20);
@@ -77,6 +77,9 @@ void TTreePicture::Render(QPainter& painter, const QRectF& area) const {
         if (QRectF(from, to).normalized().adjusted(-1, -1, 1, 1).intersects(reach))
             painter.drawLine(from, to);
     }
+    // Characters smaller than this many pixels could not be read, and cost the most to draw.
+    constexpr double SmallestText = 5;
+    const bool lettered = painter.worldTransform().m11() * Radius * 1.2 >= SmallestText;
     QFont font = painter.font();
     font.setPixelSize(int(Radius * 1.2));
     font.setBold(true);
@@ -90,6 +93,8 @@ void TTreePicture::Render(QPainter& painter, const QRectF& area) const {
         painter.setBrush(marked ? HighlightFill : NodeFill);
         const QRectF circle(centre.x() - Radius, centre.y() - Radius, 2 * Radius, 2 * Radius);
         painter.drawEllipse(circle);
+        if (!lettered)
+            continue;
         painter.setPen(Ink);
         painter.drawText(circle, Qt::AlignCenter, QString(QChar::fromLatin1(tree[i].Value)));
     }
