@@ -68,7 +68,13 @@ void TPicturePane::ShowSimplified(bool simplified) {
     QRadioButton* button = simplified ? FShowSimplified : FShowConverted;
     if (!button->isChecked())
         button->setChecked(true);
-    FPicture->SetTree(simplified ? FSimplified : FConverted);
+    if (!simplified || !FConverted || FSimplified)
+        FPicture->SetTree(simplified ? FSimplified : FConverted);
+    else if (FConverted->Count() == 0 && !FConverted->TooBigToDraw())
+        FPicture->SetTree(FConverted);
+    else
+        FPicture->SetTree(nullptr, QStringLiteral("Дерево ещё не упрощалось: нажмите "
+                                                  "«Упростить выражение» в главном окне."));
     FStatus->clear();
 }
 

@@ -1,11 +1,13 @@
 #include "stepswindow/TreeDrawing.h"
 
+#include "core/UTree.h"
+
 #include <algorithm>
 
 TTreeDrawing::TTreeDrawing(std::vector<Node> nodes) : FNodes(std::move(nodes)) {
     for (const Node& node : FNodes) {
-        FWidth = std::max(FWidth, node.X);
-        FHeight = std::max(FHeight, node.Depth + 1);
+        FWidth = std::max(FWidth, node.Place.x());
+        FHeight = std::max(FHeight, int(node.Place.y()) + 1);
     }
 }
 

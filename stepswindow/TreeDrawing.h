@@ -1,34 +1,44 @@
 #pragma once
 
+#include <QPointF>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+class TTree;
+
 // A tree as the picture draws it: its nodes in preorder, each with its character and its place
-// in the tidy layout (x in node widths, depth in levels), or, for a tree too big to draw, only
-// the knowledge that it is.
+// in the tidy layout (x in node widths, y in levels), or, for a tree too big to draw, only the
+// knowledge that it is.
 class TTreeDrawing {
 public:
+    // Trees of more nodes are not drawn: laying out and painting this many stays well under
+    // 200 ms (bench/window/steps_bench.cpp, DrawTree).
+    static constexpr std::size_t Limit = 10'000;
+
     struct Node {
         char Value = '\0';
-        double X = 0;
-        int Depth = 0;
+        QPointF Place;
         // Preorder index of the parent; -1 for the root.
         std::int64_t Parent = -1;
     };
 
-    // No tree.
+    // No tree: a conversion that gave none.
     TTreeDrawing() = default;
     explicit TTreeDrawing(std::vector<Node> nodes);
+    // The tree laid out, or TooBig when it has more nodes than the limit.
+    [[nodiscard]] static std::shared_ptr<const TTreeDrawing> Of(const TTree& tree,
+                                                                std::size_t limit = Limit);
     // A tree of more than limit nodes, which is not laid out.
     [[nodiscard]] static TTreeDrawing TooBig(std::size_t limit);
 
-    [[nodiscard]] bool Empty() const noexcept { return FNodes.empty() && FLimit == 0; }
     [[nodiscard]] bool TooBigToDraw() const noexcept { return FLimit > 0; }
-    [[nodiscard]] std::size_t Limit() const noexcept { return FLimit; }
+    // The limit that the tree exceeded.
+    [[nodiscard]] std::size_t Exceeded() const noexcept { return FLimit; }
     [[nodiscard]] std::size_t Count() const noexcept { return FNodes.size(); }
     [[nodiscard]] const Node& operator[](std::size_t index) const { return FNodes[index]; }
-    // Extent of the layout: x runs from 0 to Width, depth from 0 to Height - 1.
+    // The places run from x 0 to Width and from level 0 to Height - 1.
     [[nodiscard]] double Width() const noexcept { return FWidth; }
     [[nodiscard]] int Height() const noexcept { return FHeight; }
 

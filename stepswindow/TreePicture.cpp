@@ -20,8 +20,7 @@ const QColor HighlightInk(0xC0, 0x30, 0x00);
 
 } // namespace
 
-TTreePicture::TTreePicture(QWidget* parent)
-    : QWidget(parent), FTree(std::make_shared<TTreeDrawing>()) {
+TTreePicture::TTreePicture(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Рисунок дерева"));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(120, 120);
@@ -29,10 +28,14 @@ TTreePicture::TTreePicture(QWidget* parent)
     QPalette ground = palette();
     ground.setColor(QPalette::Window, Qt::white);
     setPalette(ground);
-    Describe();
+    SetTree(nullptr);
 }
 
-void TTreePicture::SetTree(std::shared_ptr<const TTreeDrawing> tree) {
+void TTreePicture::SetTree(std::shared_ptr<const TTreeDrawing> tree, const QString& missing) {
+    FMissing = tree ? QString()
+               : missing.isEmpty()
+                   ? QStringLiteral("Дерева нет: преобразуйте выражение в главном окне.")
+                   : missing;
     FTree = tree ? std::move(tree) : std::make_shared<TTreeDrawing>();
     FHighlight = -1;
     Fit();
@@ -53,7 +56,8 @@ void TTreePicture::SetHighlight(std::int64_t node) {
 }
 
 QPointF TTreePicture::Centre(const TTreeDrawing::Node& node) {
-    return {Margin + Radius + node.X * NodeSpacing, Margin + Radius + node.Depth * LevelSpacing};
+    return {Margin + Radius + node.Place.x() * NodeSpacing,
+            Margin + Radius + node.Place.y() * LevelSpacing};
 }
 
 QSizeF TTreePicture::PictureSize() const {
@@ -105,9 +109,11 @@ QString TTreePicture::Message() const {
     if (FTree->TooBigToDraw())
         return QStringLiteral("В дереве больше %1 узлов: такое дерево не рисуется, "
                               "на рисунке его было бы не разобрать.")
-            .arg(qulonglong(FTree->Limit()));
+            .arg(qulonglong(FTree->Exceeded()));
+    if (!FMissing.isEmpty())
+        return FMissing;
     if (FTree->Count() == 0)
-        return QStringLiteral("Дерева нет: преобразуйте выражение в главном окне.");
+        return QStringLiteral("Преобразование не дало дерева.");
     return {};
 }
 

@@ -22,7 +22,9 @@ public:
 
     explicit TTreePicture(QWidget* parent = nullptr);
 
-    void SetTree(std::shared_ptr<const TTreeDrawing> tree);
+    // An empty drawing is a conversion that gave no tree. Without a drawing the picture says
+    // why: the message given, or that nothing has been converted.
+    void SetTree(std::shared_ptr<const TTreeDrawing> tree, const QString& missing = {});
     [[nodiscard]] const TTreeDrawing& Tree() const noexcept { return *FTree; }
     // Marks the node of that preorder index and brings it into view; -1 marks none.
     void SetHighlight(std::int64_t node);
@@ -55,6 +57,8 @@ private:
     void Describe();
 
     std::shared_ptr<const TTreeDrawing> FTree;
+    // Why there is no drawing; empty when there is one.
+    QString FMissing;
     std::int64_t FHighlight = -1;
     double FZoom = 1;
     // Where the picture's top left corner stands in the widget.

@@ -13,8 +13,11 @@ namespace {
 
 // + over a and *, and * over b and c: (a)+((b)*(c)), laid out by hand.
 std::shared_ptr<const TTreeDrawing> SmallTree() {
-    return std::make_shared<TTreeDrawing>(std::vector<TTreeDrawing::Node>{
-        {'+', 1, 0, -1}, {'a', 0, 1, 0}, {'*', 2, 1, 0}, {'b', 1.5, 2, 2}, {'c', 2.5, 2, 2}});
+    return std::make_shared<TTreeDrawing>(std::vector<TTreeDrawing::Node>{{'+', {1, 0}, -1},
+                                                                          {'a', {0, 1}, 0},
+                                                                          {'*', {2, 1}, 0},
+                                                                          {'b', {1.5, 2}, 2},
+                                                                          {'c', {2.5, 2}, 2}});
 }
 
 // A point inside the node's circle, clear of its character.
@@ -33,6 +36,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("none") << std::shared_ptr<const TTreeDrawing>()
                               << "Дерева нет: преобразуйте выражение в главном окне.";
+        QTest::newRow("converted to none")
+            << std::make_shared<const TTreeDrawing>() << "Преобразование не дало дерева.";
         QTest::newRow("too big") << std::make_shared<const TTreeDrawing>(TTreeDrawing::TooBig(2000))
                                  << "В дереве больше 2000 узлов";
     }
