@@ -3,12 +3,14 @@
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 class QAction;
 class QPushButton;
 class TCommandFollower;
 class TEdit;
 class TStepsWindow;
+struct TConversionWork;
 class TTreeView;
 
 // The way from the main window to the steps window: the entry «Ход решения…» in the outline's
@@ -27,7 +29,7 @@ public:
 
     [[nodiscard]] QAction& Action() const noexcept { return *FAction; }
     // The steps window while it is open, nullptr otherwise.
-    [[nodiscard]] TStepsWindow* Window() const noexcept { return FWindow; }
+    [[nodiscard]] TStepsWindow* Window() const noexcept;
     void Open();
 
 private:
@@ -40,4 +42,6 @@ private:
     QAction* FAction;
     TCommandFollower* FFollower;
     QPointer<TStepsWindow> FWindow;
+    // The work shown while the window is open; let go when it closes.
+    std::shared_ptr<const TConversionWork> FConversion;
 };

@@ -49,5 +49,14 @@ void TStepsTable::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Rows are picked whole, so the left and right arrows step to the row before and after.
+    if (event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        QKeyEvent vertical(event->type(), event->key() == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down,
+                           Qt::NoModifier);
+        QTableView::keyPressEvent(&vertical);
+        event->setAccepted(vertical.isAccepted());
+        return;
+    }
     QTableView::keyPressEvent(event);
 }

@@ -141,6 +141,48 @@ class RealWindowTest : public QObject {
                         QString::number(control.center().y()), "click", "1"});
     }
 
+    // The object named so among the steps window's controls, at any depth; the tables' cells are
+    // not searched.
+    TAccessible StepsControl(const QString& role, const QString& name) const {
+        QList<TAccessible> pending;
+        for (const TAccessible& window : Children(Parent(FForm)))
+            if (Name(window) == QStringLiteral("Ход решения"))
+                pending << window;
+        while (!pending.isEmpty()) {
+            const TAccessible object = pending.takeFirst();
+            const QString objectRole = Role(object);
+            if (objectRole == role && Name(object) == name)
+                return object;
+            if (objectRole != QStringLiteral("table") && objectRole != QStringLiteral("tree"))
+                pending << Children(object);
+        }
+        return {};
+    }
+
+    TAccessible Parent(const TAccessible& object) const {
+        const QDBusMessage reply =
+            Call(object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                 {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Parent")});
+        const auto parent =
+            reply.arguments().value(0).value<QDBusVariant>().variant().value<QDBusArgument>();
+        TAccessible result;
+        QDBusObjectPath path;
+        parent.beginStructure();
+        parent >> result.Service >> path;
+        parent.endStructure();
+        result.Path = path.path();
+        return result;
+    }
+
+    // The number of rows of a table of the steps window, as a screen reader reads it.
+    int StepsRows(const QString& table) const {
+        const QDBusMessage reply =
+            Call(StepsControl(QStringLiteral("table"), table),
+                 QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                 {QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NRows")});
+        return reply.arguments().value(0).value<QDBusVariant>().variant().toInt();
+    }
+
     void CloseWindow() const {
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         xcb_connection_t* connection = x11->connection();
@@ -219,6 +261,42 @@ private slots:
         QCOMPARE(shot.size(), QSize(730, 570));
         QVERIFY(QDir().mkpath(QFileInfo(QStringLiteral(VELMORA_SCREENSHOT)).path()));
         QVERIFY(shot.save(QStringLiteral(VELMORA_SCREENSHOT)));
+    }
+
+    void opens_the_steps_from_the_outlines_context_menu() {
+        // The outline's context menu holds the one entry, which opens the steps window.
+        const QPoint outline = QRect(376 + 1, 32, 352, 537).center();
+        QVERIFY(
+            Xdotool({"mousemove", "--window", QString::number(FWindow),
+                     QString::number(outline.x()), QString::number(outline.y()), "click", "3"}));
+        QTest::qWait(500);
+        QVERIFY(Xdotool({"key", "--delay", "100", "Down", "Return"}));
+        QString steps;
+        QVERIFY(Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Ход решения$"}, &steps));
+        const xcb_window_t stepsWindow = steps.section('\n', 0, 0).toUInt();
+
+        // (x+0)*(y-z): a step for each of its 11 characters and one for the end.
+        QTRY_COMPARE(StepsRows(QStringLiteral("Преобразование")), 12);
+        QCOMPARE(StepsRows(QStringLiteral("Упрощение")), 0);
+
+        // The window follows both commands: convert again, then simplify. Without a window
+        // manager the steps window may cover the buttons, so the main window comes to the top.
+        QVERIFY(Xdotool({"windowraise", QString::number(FWindow)}));
+        QVERIFY(Click({24, 112, 193, 25}));
+        QVERIFY(Click({24, 280, 161, 25}));
+        // x+0 becomes x, the one rewrite.
+        QTRY_COMPARE(StepsRows(QStringLiteral("Упрощение")), 1);
+        QCOMPARE(StepsRows(QStringLiteral("Преобразование")), 12);
+
+        QVERIFY(Xdotool({"windowraise", QString::number(stepsWindow)}));
+        QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(stepsWindow)}));
+        QVERIFY(Xdotool({"key", "--delay", "50", "Right", "Right", "Right", "Right", "Right",
+                         "Right", "Right"}));
+        QTest::qWait(300);
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(stepsWindow);
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(QFileInfo(QStringLiteral(VELMORA_SCREENSHOT)).path() +
+                          QStringLiteral("/steps.png")));
     }
 
     void closing_the_window_ends_the_program_cleanly() {

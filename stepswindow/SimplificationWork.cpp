@@ -1,0 +1,20 @@
+#include "stepswindow/SimplificationWork.h"
+
+#include "core/UTree.h"
+#include "stepswindow/ConversionWork.h"
+
+std::shared_ptr<const TSimplificationWork>
+TSimplificationWork::Of(const TConversionWork& conversion, int simplifications) {
+    auto work = std::make_shared<TSimplificationWork>();
+    work->Simplifications = simplifications;
+    if (simplifications == 0)
+        return work;
+    TTree tree;
+    tree.BuildFromPostfix(conversion.Steps.Postfix());
+    if (simplifications == 1)
+        tree.Simplify(work->Steps);
+    else
+        tree.Simplify();
+    work->Tree = TTreeDrawing::Of(tree);
+    return work;
+}
