@@ -277,14 +277,15 @@ private slots:
 
         // (x+0)*(y-z): a step for each of its 11 characters and one for the end.
         QTRY_COMPARE(StepsRows(QStringLiteral("Преобразование")), 12);
-        QCOMPARE(StepsRows(QStringLiteral("Упрощение")), 0);
+        // x+0 became x in the simplification that followed the conversion.
+        QCOMPARE(StepsRows(QStringLiteral("Упрощение")), 1);
 
         // The window follows both commands: convert again, then simplify. Without a window
         // manager the steps window may cover the buttons, so the main window comes to the top.
         QVERIFY(Xdotool({"windowraise", QString::number(FWindow)}));
         QVERIFY(Click({24, 112, 193, 25}));
+        QTRY_COMPARE(StepsRows(QStringLiteral("Упрощение")), 0);
         QVERIFY(Click({24, 280, 161, 25}));
-        // x+0 becomes x, the one rewrite.
         QTRY_COMPARE(StepsRows(QStringLiteral("Упрощение")), 1);
         QCOMPARE(StepsRows(QStringLiteral("Преобразование")), 12);
 
