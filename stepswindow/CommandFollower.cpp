@@ -6,8 +6,9 @@
 #include <limits>
 
 TCommandFollower::TCommandFollower(const TEdit& input, const QPushButton& convert,
-                                   const QPushButton& simplify, QObject* parent)
-    : QObject(parent), FInput(input) {
+                                   const QPushButton& simplify, const std::unique_ptr<TTree>& tree,
+                                   QObject* parent)
+    : QObject(parent), FInput(input), FTree(tree) {
     connect(&convert, &QPushButton::clicked, this, [this] {
         // The convert command reads the input box and leaves it as it was.
         FInfix = FInput.Text();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 #include <string>
 
 class QPushButton;
 class TEdit;
+class TTree;
 
 // Follows the main window's two commands without taking part in them. Its slots run after the
 // commands' own handlers, as they are connected later: after a conversion it keeps the text
@@ -14,14 +16,18 @@ class TEdit;
 class TCommandFollower final : public QObject {
     Q_OBJECT
 public:
+    // The tree is the one that both commands work on.
     TCommandFollower(const TEdit& input, const QPushButton& convert, const QPushButton& simplify,
-                     QObject* parent);
+                     const std::unique_ptr<TTree>& tree, QObject* parent);
 
     // False before the first conversion.
     [[nodiscard]] bool HasConverted() const noexcept { return FHasConverted; }
     [[nodiscard]] const std::string& Infix() const noexcept { return FInfix; }
     // How many simplifications followed the last conversion.
     [[nodiscard]] int Simplifications() const noexcept { return FSimplifications; }
+    // The commands' tree as they left it: as converted while no simplification has followed,
+    // simplified after that. Null when there is none.
+    [[nodiscard]] const TTree* Tree() const noexcept { return FTree.get(); }
 
 signals:
     void Converted();
@@ -29,6 +35,7 @@ signals:
 
 private:
     const TEdit& FInput;
+    const std::unique_ptr<TTree>& FTree;
     bool FHasConverted = false;
     std::string FInfix;
     int FSimplifications = 0;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class TTree;
 struct TConversionWork;
 
 // What the steps window shows of the last simplification after a conversion: how many
@@ -17,7 +18,8 @@ struct TSimplificationWork {
     std::shared_ptr<const TTreeDrawing> Tree;
 
     // The converted tree built again and simplified: its one pass rewrites what the window's
-    // first simplification did, and any later simplification rewrote nothing.
+    // first simplification did, and any later simplification rewrote nothing. After more than
+    // one, the simplified tree given, if any, is drawn instead of being made again.
     [[nodiscard]] static std::shared_ptr<const TSimplificationWork>
-    Of(const TConversionWork& conversion, int simplifications);
+    Of(const TConversionWork& conversion, int simplifications, const TTree* simplified = nullptr);
 };

@@ -9,15 +9,16 @@
 #include <QAction>
 
 TStepsEntry& TStepsEntry::Install(TTreeView& outline, const TEdit& input,
-                                  const QPushButton& convert, const QPushButton& simplify) {
-    return *new TStepsEntry(outline, input, convert, simplify);
+                                  const QPushButton& convert, const QPushButton& simplify,
+                                  const std::unique_ptr<TTree>& tree) {
+    return *new TStepsEntry(outline, input, convert, simplify, tree);
 }
 
 TStepsEntry::TStepsEntry(TTreeView& outline, const TEdit& input, const QPushButton& convert,
-                         const QPushButton& simplify)
+                         const QPushButton& simplify, const std::unique_ptr<TTree>& tree)
     : QObject(&outline), FOwner(*outline.window()),
       FAction(new QAction(QStringLiteral("Ход решения…"), this)),
-      FFollower(new TCommandFollower(input, convert, simplify, this)) {
+      FFollower(new TCommandFollower(input, convert, simplify, tree, this)) {
     FAction->setShortcut(Shortcut);
     FAction->setShortcutContext(Qt::WindowShortcut);
     FAction->setShortcutVisibleInContextMenu(true);
@@ -53,14 +54,19 @@ void TStepsEntry::Open() {
 }
 
 void TStepsEntry::ShowConversion() {
+    // Until a simplification follows, the commands' tree is the converted one, which spares
+    // building it again.
     FConversion = FFollower->HasConverted()
-                      ? std::make_shared<const TConversionWork>(FFollower->Infix())
+                      ? std::make_shared<const TConversionWork>(
+                            FFollower->Infix(),
+                            FFollower->Simplifications() == 0 ? FFollower->Tree() : nullptr)
                       : nullptr;
     FWindow->ShowConversion(FConversion);
 }
 
 void TStepsEntry::ShowSimplification() {
     FWindow->ShowSimplification(
-        FConversion ? TSimplificationWork::Of(*FConversion, FFollower->Simplifications())
-                    : nullptr);
+        FConversion
+            ? TSimplificationWork::Of(*FConversion, FFollower->Simplifications(), FFollower->Tree())
+            : nullptr);
 }

@@ -10,6 +10,7 @@ class QPushButton;
 class TCommandFollower;
 class TEdit;
 class TStepsWindow;
+class TTree;
 struct TConversionWork;
 class TTreeView;
 
@@ -23,9 +24,10 @@ public:
     // Away from the input box's editing keys and from anything that its key filter sees.
     static inline const QKeySequence Shortcut{Qt::Key_F9};
 
-    // Installs the entry on the outline; it lives as long as the outline does.
+    // Installs the entry on the outline; it lives as long as the outline does. The tree is the
+    // one that the two commands work on, which the steps window reads but never changes.
     static TStepsEntry& Install(TTreeView& outline, const TEdit& input, const QPushButton& convert,
-                                const QPushButton& simplify);
+                                const QPushButton& simplify, const std::unique_ptr<TTree>& tree);
 
     [[nodiscard]] QAction& Action() const noexcept { return *FAction; }
     // The steps window while it is open, nullptr otherwise.
@@ -34,7 +36,7 @@ public:
 
 private:
     TStepsEntry(TTreeView& outline, const TEdit& input, const QPushButton& convert,
-                const QPushButton& simplify);
+                const QPushButton& simplify, const std::unique_ptr<TTree>& tree);
     void ShowConversion();
     void ShowSimplification();
 

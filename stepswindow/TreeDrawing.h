@@ -13,9 +13,11 @@ class TTree;
 // knowledge that it is.
 class TTreeDrawing {
 public:
-    // Trees of more nodes are not drawn: laying out and painting this many stays well under
-    // 200 ms (bench/window/steps_bench.cpp, DrawTree).
-    static constexpr std::size_t Limit = 10'000;
+    // Trees of more nodes are not drawn. Laying out and painting a whole tree fitted to the
+    // window takes about 1.7 µs a node (DrawTree in bench/window/steps_bench.cpp: 113 ms for a
+    // random tree of 65,535 nodes, 226 ms for 128,000), so this many stay under 100 ms, half of
+    // the 200 ms that a drawing may take, which leaves room for a slower or busier machine.
+    static constexpr std::size_t Limit = 50'000;
 
     struct Node {
         char Value = '\0';

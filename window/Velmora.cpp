@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
     // The steps window is offered from the outline's context menu; the main window keeps its
     // controls and commands as they are.
     TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm->ButToTree,
-                         *MainForm->ButModify);
+                         *MainForm->ButModify, ExprTree);
     Application.Run();
 }

@@ -18,6 +18,11 @@
 
 namespace {
 
+void Repaint(QWidget& window) {
+    window.repaint();
+    QCoreApplication::processEvents();
+}
+
 // The main window with the steps entry, as the program starts it.
 class TProgram {
 public:
@@ -25,9 +30,18 @@ public:
         FApplication.Initialize();
         FApplication.CreateForm(MainForm);
         FEntry = &TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput,
-                                       *MainForm->ButToTree, *MainForm->ButModify);
+                                       *MainForm->ButToTree, *MainForm->ButModify, ExprTree);
         MainForm->show();
         QCoreApplication::processEvents();
+    }
+
+    // Puts the text into the input box and converts and simplifies it once, so that the main
+    // window has laid out its long texts before the measuring starts.
+    void Type(const std::string& text) {
+        MainForm->Einput->SetText(text);
+        MainForm->ButToTree->click();
+        MainForm->ButModify->click();
+        Repaint(*MainForm);
     }
     ~TProgram() { MainForm = nullptr; }
 
@@ -39,19 +53,15 @@ private:
     TStepsEntry* FEntry = nullptr;
 };
 
-void Repaint(QWidget& window) {
-    window.repaint();
-    QCoreApplication::processEvents();
-}
-
-// Convert pressed in the main window, then the steps window opened and painted.
+// Convert pressed in the main window and its outline painted, as velmora_window_bench's Convert
+// measures it, then the steps window opened and painted.
 void ConvertThenOpen(benchmark::State& state) {
     const std::string text = texts::RandomTextOfSize(std::size_t(state.range(0)));
     TProgram program;
-    MainForm->Einput->SetText(text);
+    program.Type(text);
     for (auto _ : state) {
         MainForm->ButToTree->click();
-        Repaint(*MainForm);
+        Repaint(*MainForm->TreeViewMain);
         program.Entry().Open();
         Repaint(*program.Entry().Window());
         state.PauseTiming();
@@ -62,15 +72,16 @@ void ConvertThenOpen(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(text.size()));
 }
 
-// Convert pressed while the steps window is open: it follows.
-void ConvertWhileOpen(benchmark::State& state) {
+// Convert, then simplify, pressed while the steps window is open: it follows both.
+void ConvertSimplifyWhileOpen(benchmark::State& state) {
     const std::string text = texts::RandomTextOfSize(std::size_t(state.range(0)));
     TProgram program;
-    MainForm->Einput->SetText(text);
+    program.Type(text);
     program.Entry().Open();
     for (auto _ : state) {
         MainForm->ButToTree->click();
-        Repaint(*MainForm);
+        MainForm->ButModify->click();
+        Repaint(*MainForm->TreeViewMain);
         Repaint(*program.Entry().Window());
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(text.size()));
@@ -78,9 +89,9 @@ void ConvertWhileOpen(benchmark::State& state) {
 
 // The picture of a random tree of about the given number of nodes: laid out, fitted to the
 // widget and painted whole.
-void DrawTree(benchmark::State& state) {
+void DrawTree(benchmark::State& state, std::string (*typedText)(std::size_t)) {
     // n operands make a tree of 2n - 1 nodes.
-    const std::string text = texts::RandomText(std::size_t(state.range(0) + 1) / 2);
+    const std::string text = typedText(std::size_t(state.range(0) + 1) / 2);
     TTree tree;
     tree.BuildFromPostfix(InfixToPostfix(text));
     TTreePicture picture;
@@ -95,10 +106,15 @@ void DrawTree(benchmark::State& state) {
 }
 
 BENCHMARK(ConvertThenOpen)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ConvertWhileOpen)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DrawTree)
+BENCHMARK(ConvertSimplifyWhileOpen)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawTree, random, &texts::RandomText)
     ->RangeMultiplier(2)
-    ->Range(1'000, 64'000)
+    ->Range(1'000, 128'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(DrawTree, left_deep, &texts::LeftDeepChain)
+    ->RangeMultiplier(2)
+    ->Range(1'000, 128'000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

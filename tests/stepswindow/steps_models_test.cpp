@@ -15,7 +15,7 @@ QStringList Row(const QAbstractItemModel& model, int row, int role = Qt::Display
 }
 
 std::shared_ptr<const TSimplificationWork> Simplified(const QByteArray& text, int times) {
-    const TConversionWork conversion(text.toStdString());
+    const TConversionWork conversion(text.toStdString(), nullptr);
     return TSimplificationWork::Of(conversion, times);
 }
 
@@ -54,7 +54,7 @@ private slots:
         TConversionModel model;
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.SetWork(std::make_shared<const TConversionWork>(text.toStdString()));
+        model.SetWork(std::make_shared<const TConversionWork>(text.toStdString(), nullptr));
         QCOMPARE(model.rowCount(), text.size() + 1);
         QCOMPARE(model.columnCount(), int(TConversionModel::ColumnCount));
         QCOMPARE(Row(model, row), cells);
@@ -67,7 +67,7 @@ private slots:
         // A thousand brackets open, then a thousand operands are written.
         const std::string text = std::string(1000, '(') + "a" + std::string(999, '+') + ")";
         TConversionModel model;
-        model.SetWork(std::make_shared<const TConversionWork>(text));
+        model.SetWork(std::make_shared<const TConversionWork>(text, nullptr));
         const auto [stack, elided] = model.Stack(999);
         QVERIFY(elided);
         QCOMPARE(stack, QString(TConversionModel::ShownStack, '('));
@@ -80,7 +80,7 @@ private slots:
                 terms += "+b";
             return terms;
         }();
-        model.SetWork(std::make_shared<const TConversionWork>(sum));
+        model.SetWork(std::make_shared<const TConversionWork>(sum, nullptr));
         const int end = model.rowCount() - 1;
         const QString shown = model.index(end, TConversionModel::WrittenColumn).data().toString();
         const QString whole =

@@ -51,7 +51,7 @@ private slots:
         FApplication->Initialize();
         FApplication->CreateForm(MainForm);
         FEntry = &TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput,
-                                       *MainForm->ButToTree, *MainForm->ButModify);
+                                       *MainForm->ButToTree, *MainForm->ButModify, ExprTree);
         MainForm->show();
         QVERIFY(QTest::qWaitForWindowActive(MainForm));
     }
@@ -144,28 +144,23 @@ private slots:
         QTest::addColumn<QString>("after");  // S simplifies; and clicks while it is open
         QTest::addColumn<int>("steps");
         QTest::addColumn<int>("rewrites");
-        QTest::addColumn<QString>("simplified"); // the picture's tree after the clicks
-        QTest::newRow("nothing converted") << ""
-                                           << "S"
-                                           << "" << 0 << 0 << "";
-        QTest::newRow("opened after both") << "a*(b+0)"
-                                           << "CS"
-                                           << "" << 8 << 1 << "*ab";
-        QTest::newRow("follows a conversion") << "a+0"
-                                              << ""
-                                              << "C" << 4 << 0 << "";
-        QTest::newRow("follows a simplification") << "a+0"
-                                                  << "C"
-                                                  << "S" << 4 << 1 << "a";
-        QTest::newRow("a second simplification rewrites nothing") << "0*a+b"
-                                                                  << "CS"
-                                                                  << "S" << 6 << 0 << "b";
-        QTest::newRow("a conversion starts over") << "0*a+b"
-                                                  << "CS"
-                                                  << "C" << 6 << 0 << "";
-        QTest::newRow("simplify before a conversion") << "a+0"
-                                                      << "S"
-                                                      << "" << 0 << 0 << "";
+        QTest::addColumn<QString>("converted"); // the pictures' trees in preorder
+        QTest::addColumn<QString>("simplified");
+        const auto row = [](const char* name, const char* text, const char* before,
+                            const char* after, int steps, int rewrites, const char* converted,
+                            const char* simplified) {
+            QTest::newRow(name) << QString(text) << QString(before) << QString(after) << steps
+                                << rewrites << QString(converted) << QString(simplified);
+        };
+        row("nothing converted", "", "S", "", 0, 0, "", "");
+        row("opened after a conversion", "a*(b+0)", "C", "", 8, 0, "*a+b0", "");
+        row("opened after both", "a*(b+0)", "CS", "", 8, 1, "*a+b0", "*ab");
+        row("opened after two simplifications", "0*a+b", "CSS", "", 6, 0, "+*0ab", "b");
+        row("follows a conversion", "a+0", "", "C", 4, 0, "+a0", "");
+        row("follows a simplification", "a+0", "C", "S", 4, 1, "+a0", "a");
+        row("a second simplification rewrites nothing", "0*a+b", "CS", "S", 6, 0, "+*0ab", "b");
+        row("a conversion starts over", "0*a+b", "CS", "C", 6, 0, "+*0ab", "");
+        row("simplify before a conversion", "a+0", "S", "", 0, 0, "", "");
     }
 
     void follows_both_commands() {
@@ -174,19 +169,24 @@ private slots:
         QFETCH(QString, after);
         QFETCH(int, steps);
         QFETCH(int, rewrites);
+        QFETCH(QString, converted);
         QFETCH(QString, simplified);
         Run(text, before);
         QVERIFY(!FEntry->Window());
-        const TStepsWindow& window = Open();
+        TStepsWindow& window = Open();
         Run(text, after);
         QCOMPARE(window.ConversionModel().rowCount(), steps);
         QCOMPARE(window.SimplificationModel().rowCount(), rewrites);
-        window.Picture().ShowSimplified(true);
-        const TTreeDrawing& tree = window.Picture().Picture().Tree();
-        QString drawn;
-        for (std::size_t node = 0; node < tree.Count(); ++node)
-            drawn += QChar::fromLatin1(tree[node].Value);
-        QCOMPARE(drawn, simplified);
+        const auto drawn = [&window](bool simplified) {
+            window.Picture().ShowSimplified(simplified);
+            const TTreeDrawing& tree = window.Picture().Picture().Tree();
+            QString values;
+            for (std::size_t node = 0; node < tree.Count(); ++node)
+                values += QChar::fromLatin1(tree[node].Value);
+            return values;
+        };
+        QCOMPARE(drawn(false), converted);
+        QCOMPARE(drawn(true), simplified);
     }
 
     void steps_one_at_a_time_or_to_a_picked_row() {
