@@ -4,6 +4,7 @@
 #include "stepswindow/StackColumn.h"
 #include "stepswindow/StepsTable.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,8 +29,7 @@ QString Excerpt(const QString& text, qsizetype at, qsizetype reach) {
         html += text.mid(at + 1, to - at - 1).toHtmlEscaped();
     if (to < text.size())
         html += QStringLiteral("…");
-    return QStringLiteral("<span style=\"font-family:monospace; white-space:pre\">%1</span>")
-        .arg(html);
+    return QStringLiteral("<span style=\"white-space:pre\">%1</span>").arg(html);
 }
 
 } // namespace
@@ -38,15 +38,23 @@ TConversionPane::TConversionPane(TConversionModel& model, QWidget* parent)
     : QWidget(parent), FModel(model), FText(new QLabel(this)), FStack(new TStackColumn(this)),
       FBack(new QPushButton(QStringLiteral("Назад"), this)),
       FForward(new QPushButton(QStringLiteral("Вперёд"), this)), FPosition(new QLabel(this)),
+      FAction(new QLabel(this)), FWritten(new QLabel(this)),
       FTable(new TStepsTable(QStringLiteral("Преобразование"), this)) {
     auto* caption = new QLabel(QStringLiteral("Преобразуемое выражение:"), this);
     caption->setBuddy(FText);
     FText->setAccessibleName(caption->text());
     FText->setTextFormat(Qt::RichText);
     FText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    FText->setFont(QFont(QStringLiteral("monospace")));
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSizeF(mono.pointSizeF() * 1.4);
+    FText->setFont(mono);
     FPosition->setAccessibleName(QStringLiteral("Номер шага"));
     FPosition->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    FAction->setAccessibleName(QStringLiteral("Что сделано"));
+    FWritten->setAccessibleName(QStringLiteral("Записано"));
+    FWritten->setFont(mono);
+    for (QLabel* label : {FAction, FWritten})
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     FBack->setAccessibleName(FBack->text());
     FForward->setAccessibleName(FForward->text());
     auto* stackCaption = new QLabel(QStringLiteral("Стек:"), this);
@@ -79,6 +87,8 @@ TConversionPane::TConversionPane(TConversionModel& model, QWidget* parent)
     text->addWidget(caption);
     text->addWidget(FText);
     text->addLayout(stepping);
+    text->addWidget(FAction);
+    text->addWidget(FWritten);
     text->addStretch();
     auto* stack = new QVBoxLayout;
     stack->addWidget(stackCaption);
@@ -126,10 +136,16 @@ void TConversionPane::ShowStep(int row) {
         FText->setText(QStringLiteral("Выражение ещё не преобразовано."));
         FStack->SetStack({}, false);
         FPosition->setText(QStringLiteral("Шагов нет"));
+        FAction->clear();
+        FWritten->clear();
         return;
     }
     FText->setText(Excerpt(FModel.Text(), FModel.Position(row), TextReach));
     const auto [stack, elided] = FModel.Stack(row);
     FStack->SetStack(stack, elided);
     FPosition->setText(QStringLiteral("Шаг %1 из %2").arg(row + 1).arg(rows));
+    FAction->setText(QStringLiteral("Что сделано: ") +
+                     FModel.index(row, TConversionModel::ActionColumn).data().toString());
+    FWritten->setText(QStringLiteral("Записано: ") +
+                      FModel.index(row, TConversionModel::WrittenColumn).data().toString());
 }

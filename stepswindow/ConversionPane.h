@@ -38,5 +38,8 @@ private:
     QPushButton* FBack;
     QPushButton* FForward;
     QLabel* FPosition;
+    // What the current step did, and the postfix text written by then.
+    QLabel* FAction;
+    QLabel* FWritten;
     TStepsTable* FTable;
 };

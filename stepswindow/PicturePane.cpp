@@ -39,6 +39,7 @@ TPicturePane::TPicturePane(QWidget* parent)
     connect(fit, &QPushButton::clicked, FPicture, &TTreePicture::Fit);
     connect(larger, &QPushButton::clicked, this, [this] { FPicture->ZoomBy(1.25); });
     connect(smaller, &QPushButton::clicked, this, [this] { FPicture->ZoomBy(0.8); });
+    FExports = {svg, png};
     connect(svg, &QPushButton::clicked, this, [this] { Export(true); });
     connect(png, &QPushButton::clicked, this, [this] { Export(false); });
 
@@ -76,6 +77,8 @@ void TPicturePane::ShowSimplified(bool simplified) {
         FPicture->SetTree(nullptr, QStringLiteral("Дерево ещё не упрощалось: нажмите "
                                                   "«Упростить выражение» в главном окне."));
     FStatus->clear();
+    for (QWidget* button : FExports)
+        button->setEnabled(FPicture->Message().isEmpty());
 }
 
 void TPicturePane::Export(bool svg) {

@@ -31,4 +31,6 @@ private:
     QRadioButton* FShowSimplified;
     TTreePicture* FPicture;
     QLabel* FStatus;
+    // Enabled while there is a picture to save.
+    QList<QWidget*> FExports;
 };

@@ -211,6 +211,14 @@ private slots:
         QCOMPARE(pane.Position().text(), "Шаг 4 из 6");
         QCOMPARE(pane.Stack().Stack(), "+*");
         QVERIFY(pane.Text().text().contains("#ffc83c\">*</span>"));
+        const auto label = [&](const QString& name) {
+            for (const auto* found : pane.findChildren<QLabel*>())
+                if (found->accessibleName() == name)
+                    return found->text();
+            return QString();
+        };
+        QCOMPARE(label("Что сделано"), "Что сделано: * в стек");
+        QCOMPARE(label("Записано"), "Записано: a b ");
         QTest::keyClick(&pane.Table(), Qt::Key_Left);
         QCOMPARE(pane.Current(), 2);
         pane.Table().selectRow(5);
