@@ -12,8 +12,7 @@
 // it, and a step keeps only the top after it and how much of the postfix text was written by
 // then; everything else is derived when asked for. Positions are kept in 32 bits, which halves
 // the record: a text of 2^31 bytes or more, whose postfix text could outgrow them, throws
-// std::length_error. A step number of
-// Count() or more throws std::out_of_range.
+// std::length_error. A step number of Count() or more throws std::out_of_range.
 class TConversionSteps {
 public:
     // The top entries of the stack after a step, bottom to top, and how many entries lie below
