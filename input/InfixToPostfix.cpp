@@ -41,7 +41,8 @@ template <class Observer> std::string Convert(std::string_view infix, Observer& 
         postfix += c;
         if (blank)
             postfix += ' ';
-        observer.Wrote(std::string_view(postfix).substr(postfix.size() - (blank ? 2 : 1)));
+        const std::size_t length = blank ? 2 : 1;
+        observer.Wrote(std::string_view(postfix.data() + postfix.size() - length, length));
     };
     const auto writeTop = [&] {
         const char c = At(stack.Pop());

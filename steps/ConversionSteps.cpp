@@ -14,11 +14,11 @@ public:
     // The conversion only ever takes the top, which the persistent stack already knows.
     void Popped(char) override { FTop = FSteps.FEntries.at(FTop).Below; }
     void Pushed(char c) override {
-        const std::size_t depth = FTop == None ? 1 : FSteps.FEntries[FTop].Depth + 1;
+        const TIndex depth = FTop == None ? 1 : FSteps.FEntries[FTop].Depth + 1;
         FSteps.FEntries.push_back({FTop, depth, c});
-        FTop = FSteps.FEntries.size() - 1;
+        FTop = static_cast<TIndex>(FSteps.FEntries.size() - 1);
     }
-    void Wrote(std::string_view text) override { FWritten += text.size(); }
+    void Wrote(std::string_view text) override { FWritten += static_cast<TIndex>(text.size()); }
     void StepDone() override {
         FSteps.FTops.push_back(FTop);
         FSteps.FWrittenEnds.push_back(FWritten);
@@ -26,8 +26,8 @@ public:
 
 private:
     TConversionSteps& FSteps;
-    std::size_t FTop = None;
-    std::size_t FWritten = 0;
+    TIndex FTop = None;
+    TIndex FWritten = 0;
 };
 
 namespace {
@@ -42,12 +42,18 @@ std::string Shortened(const std::string& text) {
 
 } // namespace
 
-TConversionSteps::TConversionSteps(std::string_view infix) : FInfix(infix) {
+TConversionSteps::TConversionSteps(std::string_view infix) {
+    // The postfix text is at most twice as long as the infix text.
+    if (infix.size() >= (std::size_t{1} << 31))
+        throw std::length_error("text too long for a record of its conversion");
+    FInfix = infix;
     FTops.reserve(infix.size() + 1);
     FWrittenEnds.reserve(infix.size() + 1);
+    // Every '(' and every operator is pushed once, and nothing else is.
+    FEntries.reserve(static_cast<std::size_t>(
+        std::ranges::count_if(infix, [](char c) { return c == '(' || chars::IsOperator(c); })));
     TRecorder recorder(*this);
     FPostfix = InfixToPostfix(FInfix, recorder);
-    FEntries.shrink_to_fit();
 }
 
 void TConversionSteps::Check(std::size_t step) const {
@@ -55,7 +61,7 @@ void TConversionSteps::Check(std::size_t step) const {
         throw std::out_of_range("no such conversion step");
 }
 
-std::size_t TConversionSteps::TopBefore(std::size_t step) const noexcept {
+TConversionSteps::TIndex TConversionSteps::TopBefore(std::size_t step) const noexcept {
     return step == 0 ? None : FTops[step - 1];
 }
 
@@ -76,8 +82,8 @@ char TConversionSteps::Pushed(std::size_t step) const {
     Check(step);
     // Entries are numbered in the order pushed, and a step pushes at most one, after its pops:
     // a top newer than the top before the step is the entry that it pushed.
-    const std::size_t top = FTops[step];
-    const std::size_t before = TopBefore(step);
+    const TIndex top = FTops[step];
+    const TIndex before = TopBefore(step);
     if (top == None || (before != None && top <= before))
         return '\0';
     return FEntries[top].Value;
@@ -86,10 +92,10 @@ char TConversionSteps::Pushed(std::size_t step) const {
 std::string TConversionSteps::Popped(std::size_t step) const {
     // The pops took the entries from the top before the step down to the one that the step's
     // push, if any, went onto.
-    const std::size_t top = FTops.at(step);
-    const std::size_t rest = Pushed(step) != '\0' ? FEntries[top].Below : top;
+    const TIndex top = FTops.at(step);
+    const TIndex rest = Pushed(step) != '\0' ? FEntries[top].Below : top;
     std::string popped;
-    for (std::size_t entry = TopBefore(step); entry != rest; entry = FEntries[entry].Below)
+    for (TIndex entry = TopBefore(step); entry != rest; entry = FEntries[entry].Below)
         popped += FEntries[entry].Value;
     return popped;
 }
@@ -105,13 +111,13 @@ std::string_view TConversionSteps::Written(std::size_t step) const {
 }
 
 std::size_t TConversionSteps::Depth(std::size_t step) const {
-    const std::size_t top = FTops.at(step);
+    const TIndex top = FTops.at(step);
     return top == None ? 0 : FEntries[top].Depth;
 }
 
 TConversionSteps::TStackTop TConversionSteps::Stack(std::size_t step, std::size_t limit) const {
     TStackTop stack;
-    std::size_t entry = FTops.at(step);
+    TIndex entry = FTops.at(step);
     for (; entry != None && stack.Entries.size() < limit; entry = FEntries[entry].Below)
         stack.Entries += FEntries[entry].Value;
     std::ranges::reverse(stack.Entries);

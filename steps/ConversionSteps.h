@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,8 +10,9 @@
 // input character and one more for the drain of the stack at the end. Recorded once, in memory
 // linear in the text: the stack is kept persistent, every push a node that names the node below
 // it, and a step keeps only the top after it and how much of the postfix text was written by
-// then; everything else is derived when asked for. A step number of Count() or more throws
-// std::out_of_range.
+// then; everything else is derived when asked for. Positions are kept in 32 bits, which halves
+// the record: a text of 2^31 bytes or more, whose postfix text could outgrow them, throws
+// std::length_error. A step number of Count() or more throws std::out_of_range.
 class TConversionSteps {
 public:
     // The top entries of the stack after a step, bottom to top, and how many entries lie below
@@ -49,16 +51,17 @@ public:
 private:
     class TRecorder;
 
-    static constexpr std::size_t None = static_cast<std::size_t>(-1);
+    using TIndex = std::uint32_t;
+    static constexpr TIndex None = static_cast<TIndex>(-1);
 
     struct TEntry {
-        std::size_t Below;
-        std::size_t Depth;
+        TIndex Below;
+        TIndex Depth;
         char Value;
     };
 
     void Check(std::size_t step) const;
-    [[nodiscard]] std::size_t TopBefore(std::size_t step) const noexcept;
+    [[nodiscard]] TIndex TopBefore(std::size_t step) const noexcept;
     [[nodiscard]] std::size_t WrittenBefore(std::size_t step) const noexcept;
 
     std::string FInfix;
@@ -67,6 +70,6 @@ private:
     std::vector<TEntry> FEntries;
     // Per step: the entry on top after it (None for the empty stack) and the length of the
     // postfix text written by then.
-    std::vector<std::size_t> FTops;
-    std::vector<std::size_t> FWrittenEnds;
+    std::vector<TIndex> FTops;
+    std::vector<TIndex> FWrittenEnds;
 };

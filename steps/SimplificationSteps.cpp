@@ -1,11 +1,9 @@
 #include "steps/SimplificationSteps.h"
 
-#include "steps/InfixExcerpt.h"
-
 #include <array>
 
 void TSimplificationSteps::Rewriting(int rule, std::size_t at, const TTree& tree) {
-    FTexts += excerpt::InfixExcerpt(tree);
+    FExcerpt.AppendTo(FTexts, tree);
     FRewrites.push_back({rule, at, FTexts.size(), FTexts.size()});
 }
 
@@ -13,7 +11,7 @@ void TSimplificationSteps::Rewritten(int, std::size_t, const TTree& tree) {
     // Simplify calls it only after Rewriting; a stray call has nothing to complete.
     if (FRewrites.empty())
         return;
-    FTexts += excerpt::InfixExcerpt(tree);
+    FExcerpt.AppendTo(FTexts, tree);
     FRewrites.back().AfterEnd = FTexts.size();
 }
 

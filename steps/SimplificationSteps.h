@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SimplifyObserver.h"
+#include "steps/InfixExcerpt.h"
 
 #include <cstddef>
 #include <string>
@@ -42,4 +43,5 @@ private:
 
     std::vector<TRewrite> FRewrites;
     std::string FTexts;
+    TInfixExcerpt FExcerpt;
 };
