@@ -170,7 +170,7 @@ class RealWindowTest : public QObject {
                         QString::number(place.center().y()), "click", QString::number(button)});
     }
 
-    // How many windows of the program are shown: the window, and a menu while one is open.
+    // How many windows of the program are shown: its windows, and a menu while one is open.
     int VisibleWindows() const {
         QString windows;
         Xdotool({"search", "--onlyvisible", "--pid", QString::number(FProgram.processId())},
@@ -180,6 +180,38 @@ class RealWindowTest : public QObject {
 
     bool ClickButton(const QString& caption) const {
         return Click(Extents(Control(QStringLiteral("push button"), caption)));
+    }
+
+    // The control of the steps window with the given role and accessible name.
+    TAccessible StepsControl(const QString& role, const QString& name) const {
+        for (const TAccessible& window : Children(Parent(FForm)))
+            if (Name(window) == QStringLiteral("Ход решения"))
+                return Find(window, role, name);
+        return {};
+    }
+
+    TAccessible Parent(const TAccessible& object) const {
+        const QDBusMessage reply =
+            Call(object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                 {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Parent")});
+        const auto parent =
+            reply.arguments().value(0).value<QDBusVariant>().variant().value<QDBusArgument>();
+        TAccessible result;
+        QDBusObjectPath path;
+        parent.beginStructure();
+        parent >> result.Service >> path;
+        parent.endStructure();
+        result.Path = path.path();
+        return result;
+    }
+
+    // The number of rows of a table of the steps window, as a screen reader reads it.
+    int StepsRows(const QString& table) const {
+        const QDBusMessage reply =
+            Call(StepsControl(QStringLiteral("table"), table),
+                 QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                 {QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NRows")});
+        return reply.arguments().value(0).value<QDBusVariant>().variant().toInt();
     }
 
     void CloseWindow() const {
@@ -278,9 +310,46 @@ private slots:
         QVERIFY(shot.save(QStringLiteral(VELMORA_SCREENSHOT)));
     }
 
+    void opens_the_steps_from_the_outlines_context_menu() {
+        // The outline's context menu holds the one entry, which opens the steps window.
+        QVERIFY(Click(
+            Extents(Control(QStringLiteral("tree"), QStringLiteral("Получившееся дерево:"))), 3));
+        QTest::qWait(500);
+        QVERIFY(Xdotool({"key", "--delay", "100", "Down", "Return"}));
+        QString steps;
+        QVERIFY(Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Ход решения$"}, &steps));
+        const xcb_window_t stepsWindow = steps.section('\n', 0, 0).toUInt();
+
+        // (x+0)*(y-z): a step for each of its 11 characters and one for the end.
+        QTRY_COMPARE(StepsRows(QStringLiteral("Преобразование")), 12);
+        // x+0 became x in the simplification that followed the conversion.
+        QCOMPARE(StepsRows(QStringLiteral("Упрощение")), 1);
+
+        // The window follows both commands: convert again, then simplify. Without a window
+        // manager the steps window may cover the buttons, so the main window comes to the top.
+        QVERIFY(Xdotool({"windowraise", QString::number(FWindow)}));
+        QVERIFY(ClickButton(QStringLiteral("Преобразовать в дерево")));
+        QTRY_COMPARE(StepsRows(QStringLiteral("Упрощение")), 0);
+        QVERIFY(ClickButton(QStringLiteral("Упростить выражение")));
+        QTRY_COMPARE(StepsRows(QStringLiteral("Упрощение")), 1);
+        QCOMPARE(StepsRows(QStringLiteral("Преобразование")), 12);
+
+        QVERIFY(Xdotool({"windowraise", QString::number(stepsWindow)}));
+        QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(stepsWindow)}));
+        QVERIFY(Xdotool({"key", "--delay", "50", "Right", "Right", "Right", "Right", "Right",
+                         "Right", "Right"}));
+        QTest::qWait(300);
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(stepsWindow);
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(QFileInfo(QStringLiteral(VELMORA_SCREENSHOT)).path() +
+                          QStringLiteral("/steps.png")));
+    }
+
     // The chords that the key filter swallows do nothing, while the context menu's entries work.
     void pastes_from_the_context_menu_and_not_by_its_chord() {
         const QString input = QStringLiteral("Вводите выражение сюда:");
+        QVERIFY(Xdotool({"windowraise", QString::number(FWindow)}));
+        QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(FWindow)}));
         QVERIFY(Click(Extents(Control(QStringLiteral("text"), input))));
         QVERIFY(Xdotool({"key", "End", "key", "--repeat", "20", "BackSpace", "type", "a"}));
         QTRY_COMPARE(Text(input), QStringLiteral("a"));
@@ -294,8 +363,9 @@ private slots:
 
         // The accessibility bus lists no menus: the paste entry is reached from the menu's end,
         // past Select All and the Delete entry, which is disabled while nothing is selected.
+        const int windows = VisibleWindows();
         QVERIFY(Click(Extents(Control(QStringLiteral("text"), input)), 3));
-        QTRY_COMPARE(VisibleWindows(), 2);
+        QTRY_COMPARE(VisibleWindows(), windows + 1);
         QVERIFY(Xdotool({"key", "Up", "Up", "Return"}));
         QTRY_COMPARE(Text(input), QStringLiteral("a+b"));
     }

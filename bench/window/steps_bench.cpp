@@ -1,0 +1,121 @@
+// The steps window: a long text converted in the main window and its steps opened, and the
+// tree picture laid out and painted, which sets the size of the largest tree that is drawn.
+#include "bench/ExpressionTexts.h"
+#include "core/UTree.h"
+#include "input/InfixToPostfix.h"
+#include "platform/Application.h"
+#include "platform/Edit.h"
+#include "platform/TreeView.h"
+#include "stepswindow/ConversionModel.h"
+#include "stepswindow/StepsEntry.h"
+#include "stepswindow/StepsWindow.h"
+#include "stepswindow/TreePicture.h"
+#include "window/UMain.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void Repaint(QWidget& window) {
+    window.repaint();
+    QCoreApplication::processEvents();
+}
+
+// The main window with the steps entry, as the program starts it.
+class TProgram {
+public:
+    TProgram() {
+        FApplication.Initialize();
+        FApplication.CreateForm(MainForm);
+        FEntry = &TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput,
+                                       *MainForm->ButToTree, *MainForm->ButModify, ExprTree);
+        MainForm->show();
+        QCoreApplication::processEvents();
+    }
+
+    // Puts the text into the input box and converts and simplifies it once, so that the main
+    // window has laid out its long texts before the measuring starts.
+    void Type(const std::string& text) {
+        MainForm->Einput->SetText(text);
+        MainForm->ButToTree->click();
+        MainForm->ButModify->click();
+        Repaint(*MainForm);
+    }
+    ~TProgram() { MainForm = nullptr; }
+
+    TStepsEntry& Entry() { return *FEntry; }
+
+private:
+    int FArgc = 0;
+    TApplication FApplication{FArgc, nullptr};
+    TStepsEntry* FEntry = nullptr;
+};
+
+// Convert pressed in the main window and its outline painted, as velmora_window_bench's Convert
+// measures it, then the steps window opened and painted.
+void ConvertThenOpen(benchmark::State& state) {
+    const std::string text = texts::RandomTextOfSize(std::size_t(state.range(0)));
+    TProgram program;
+    program.Type(text);
+    for (auto _ : state) {
+        MainForm->ButToTree->click();
+        Repaint(*MainForm->TreeViewMain);
+        program.Entry().Open();
+        Repaint(*program.Entry().Window());
+        state.PauseTiming();
+        program.Entry().Window()->close();
+        delete program.Entry().Window();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(text.size()));
+}
+
+// Convert, then simplify, pressed while the steps window is open: it follows both.
+void ConvertSimplifyWhileOpen(benchmark::State& state) {
+    const std::string text = texts::RandomTextOfSize(std::size_t(state.range(0)));
+    TProgram program;
+    program.Type(text);
+    program.Entry().Open();
+    for (auto _ : state) {
+        MainForm->ButToTree->click();
+        MainForm->ButModify->click();
+        Repaint(*MainForm->TreeViewMain);
+        Repaint(*program.Entry().Window());
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(text.size()));
+}
+
+// The picture of a random tree of about the given number of nodes: laid out, fitted to the
+// widget and painted whole.
+void DrawTree(benchmark::State& state, std::string (*typedText)(std::size_t)) {
+    // n operands make a tree of 2n - 1 nodes.
+    const std::string text = typedText(std::size_t(state.range(0) + 1) / 2);
+    TTree tree;
+    tree.BuildFromPostfix(InfixToPostfix(text));
+    TTreePicture picture;
+    picture.resize(800, 600);
+    picture.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        picture.SetTree(TTreeDrawing::Of(tree, std::size_t(state.range(0)) * 2));
+        Repaint(picture);
+    }
+    state.counters["nodes"] = double(picture.Tree().Count());
+}
+
+BENCHMARK(ConvertThenOpen)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ConvertSimplifyWhileOpen)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawTree, random, &texts::RandomText)
+    ->RangeMultiplier(2)
+    ->Range(1'000, 128'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(DrawTree, left_deep, &texts::LeftDeepChain)
+    ->RangeMultiplier(2)
+    ->Range(1'000, 128'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace

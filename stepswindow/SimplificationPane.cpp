@@ -1,0 +1,72 @@
+#include "stepswindow/SimplificationPane.h"
+
+#include "stepswindow/SimplificationModel.h"
+#include "stepswindow/StepsTable.h"
+#include "stepswindow/TreePicture.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+TSimplificationPane::TSimplificationPane(TSimplificationModel& model, QWidget* parent)
+    : QWidget(parent), FModel(model), FSummary(new QLabel(this)),
+      FTable(new TStepsTable(QStringLiteral("Упрощение"), this)), FPicture(new TTreePicture) {
+    FSummary->setAccessibleName(QStringLiteral("Итог упрощения"));
+    FSummary->setWordWrap(true);
+    FSummary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    FPicture->setAccessibleName(QStringLiteral("Рисунок дерева до упрощения"));
+    FTable->setModel(&FModel);
+    QHeaderView& header = *FTable->horizontalHeader();
+    header.resizeSection(TSimplificationModel::NumberColumn, 50);
+    header.resizeSection(TSimplificationModel::RuleColumn, 130);
+    header.resizeSection(TSimplificationModel::BeforeColumn, 220);
+
+    connect(FTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                FPicture->SetHighlight(current.isValid() ? FModel.At(current.row()) : -1);
+            });
+    connect(&FModel, &QAbstractItemModel::modelReset, this, [this] {
+        FPicture->SetHighlight(-1);
+        Summarise();
+    });
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(FTable);
+    split->addWidget(FPicture);
+    split->setStretchFactor(1, 1);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(FSummary);
+    column->addWidget(split, 1);
+    Summarise();
+}
+
+void TSimplificationPane::SetConvertedTree(std::shared_ptr<const TTreeDrawing> tree) {
+    FPicture->SetTree(std::move(tree));
+    const QModelIndex current = FTable->currentIndex();
+    FPicture->SetHighlight(current.isValid() ? FModel.At(current.row()) : -1);
+}
+
+void TSimplificationPane::Summarise() {
+    const int rewrites = FModel.rowCount();
+    QString summary;
+    switch (FModel.Simplifications()) {
+    case -1:
+        summary = QStringLiteral("Выражение ещё не преобразовано.");
+        break;
+    case 0:
+        summary = QStringLiteral("После последнего преобразования дерево ещё не упрощалось.");
+        break;
+    case 1:
+        summary = rewrites == 0
+                      ? QStringLiteral("Ни одно правило не подошло: дерево осталось как было.")
+                      : QStringLiteral("Перезаписей: %1, снизу вверх, в порядке обхода. Выберите "
+                                       "строку, чтобы увидеть узел на рисунке.")
+                            .arg(rewrites);
+        break;
+    default:
+        summary = QStringLiteral("Дерево упрощено повторно: второй проход ничего не меняет, все "
+                                 "перезаписи сделаны при первом.");
+    }
+    FSummary->setText(summary);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QAction;
+class QPushButton;
+class TCommandFollower;
+class TEdit;
+class TStepsWindow;
+class TTree;
+struct TConversionWork;
+class TTreeView;
+
+// The way from the main window to the steps window: the entry «Ход решения…» in the outline's
+// context menu, with a shortcut that works anywhere in the main window. It opens the one steps
+// window, or raises it when it is open, and keeps it up to date with the two commands. The main
+// window's controls are left as they are; only the outline gets its context menu.
+class TStepsEntry final : public QObject {
+    Q_OBJECT
+public:
+    // Away from the input box's editing keys and from anything that its key filter sees.
+    static inline const QKeySequence Shortcut{Qt::Key_F9};
+
+    // Installs the entry on the outline; it lives as long as the outline does. The tree is the
+    // one that the two commands work on, which the steps window reads but never changes.
+    static TStepsEntry& Install(TTreeView& outline, const TEdit& input, const QPushButton& convert,
+                                const QPushButton& simplify, const std::unique_ptr<TTree>& tree);
+
+    [[nodiscard]] QAction& Action() const noexcept { return *FAction; }
+    // The steps window while it is open, nullptr otherwise.
+    [[nodiscard]] TStepsWindow* Window() const noexcept;
+    void Open();
+
+private:
+    TStepsEntry(TTreeView& outline, const TEdit& input, const QPushButton& convert,
+                const QPushButton& simplify, const std::unique_ptr<TTree>& tree);
+    void ShowConversion();
+    void ShowSimplification();
+
+    QWidget& FOwner;
+    QAction* FAction;
+    TCommandFollower* FFollower;
+    QPointer<TStepsWindow> FWindow;
+    // The work shown while the window is open; let go when it closes.
+    std::shared_ptr<const TConversionWork> FConversion;
+};
