@@ -59,16 +59,9 @@ void SimplificationSteps(benchmark::State& state, std::string_view infix) {
     const std::string postfix = InfixToPostfix(infix);
     TTree tree;
     std::optional<TSimplificationSteps> steps;
-    std::size_t stateBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // Simplify releases what leaves the tree, which blurs the heap in use while it runs: the
-        // record's own bytes are what its release gives back.
-        if (steps) {
-            const std::size_t before = HeapInUse();
-            steps.reset();
-            stateBytes = before - HeapInUse();
-        }
+        steps.reset();
         tree.BuildFromPostfix("");
         tree.BuildFromPostfix(postfix);
         steps.emplace();
@@ -76,10 +69,11 @@ void SimplificationSteps(benchmark::State& state, std::string_view infix) {
         tree.Simplify(*steps);
     }
     state.counters["rewrites"] = static_cast<double>(steps->Count());
+    // Simplify releases what leaves the tree, which blurs the heap in use while it runs: the
+    // record's own bytes are what its release gives back.
     const std::size_t before = HeapInUse();
     steps.reset();
-    stateBytes = before - HeapInUse();
-    Count(state, infix, stateBytes);
+    Count(state, infix, before - HeapInUse());
 }
 
 void Layout(benchmark::State& state, std::string_view infix) {
