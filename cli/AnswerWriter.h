@@ -1,9 +1,11 @@
 #pragma once
 
 #include "cli/CompactOutline.h"
+#include "cli/ConversionRecord.h"
 #include "cli/JsonStream.h"
 #include "cli/Latin1.h"
 #include "cli/Output.h"
+#include "cli/SimplificationRecord.h"
 
 #include <string_view>
 
@@ -24,6 +26,12 @@ public:
     void Bool(std::string_view key, bool value);
     // The outline as a list of [level, "character"] pairs.
     void Outline(std::string_view key, const TCompactOutline& outline);
+    // One object a step: the input character ("" for the end), the characters popped, the one
+    // pushed ("" for none) and the part of the postfix text that the step wrote.
+    void ConversionSteps(std::string_view key, std::string_view infix, std::string_view postfix,
+                         const TConversionRecord& steps);
+    // One object a rewrite: its rule and the outline index of its node.
+    void SimplificationSteps(std::string_view key, const TSimplificationRecord& steps);
     // Ends the answer with the key error and the reason.
     void Fail(std::string_view reason);
     void End();

@@ -1,7 +1,9 @@
 #include "cli/Batch.h"
 
 #include "cli/CompactOutline.h"
+#include "cli/ConversionRecord.h"
 #include "cli/LineReader.h"
+#include "cli/SimplificationRecord.h"
 #include "core/UTree.h"
 #include "input/Guard.h"
 #include "input/InfixToPostfix.h"
@@ -52,19 +54,34 @@ void WriteAnswer(std::string_view line, const TOptions& options, TAnswerWriter& 
 
     // The same chain of operations as the window's convert command, then its simplify command.
     // Each text goes as soon as nothing needs it any more: on lines of megabytes they weigh.
-    std::string postfix = InfixToPostfix(text);
+    std::string postfix;
+    if (fields.Has(TKey::ConversionSteps)) {
+        TConversionRecord steps;
+        postfix = InfixToPostfix(text, steps);
+        if (fields.Has(TKey::Postfix))
+            writer.String(KeyName(TKey::Postfix), postfix);
+        writer.ConversionSteps(KeyName(TKey::ConversionSteps), text, postfix, steps);
+    } else {
+        postfix = InfixToPostfix(text);
+        if (fields.Has(TKey::Postfix))
+            writer.String(KeyName(TKey::Postfix), postfix);
+    }
     std::string().swap(typed);
-    if (fields.Has(TKey::Postfix))
-        writer.String(KeyName(TKey::Postfix), postfix);
     if (!fields.HasFrom(TKey::Outline))
         return;
     TTree tree;
     tree.BuildFromPostfix(postfix);
     std::string().swap(postfix);
     WriteTree(tree, TKey::Outline, TKey::Infix, options, writer);
-    if (!fields.HasFrom(TKey::SimplifiedOutline))
+    if (fields.Has(TKey::SimplificationSteps)) {
+        TSimplificationRecord steps;
+        tree.Simplify(steps);
+        writer.SimplificationSteps(KeyName(TKey::SimplificationSteps), steps);
+    } else if (fields.HasFrom(TKey::SimplifiedOutline)) {
+        tree.Simplify();
+    } else {
         return;
-    tree.Simplify();
+    }
     WriteTree(tree, TKey::SimplifiedOutline, TKey::SimplifiedInfix, options, writer);
 }
 

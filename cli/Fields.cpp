@@ -11,8 +11,10 @@ constexpr std::array<std::string_view, KeyCount> Names{
     "typed",
     "enabled",
     "postfix",
+    "conversion_steps",
     "outline",
     "infix",
+    "simplification_steps",
     "simplified_outline",
     "simplified_infix",
 };
@@ -26,8 +28,9 @@ std::string_view KeyName(TKey key) noexcept {
 TFields TFields::All(bool typed) noexcept {
     TFields fields;
     fields.FKeys.set();
-    if (!typed)
-        fields.FKeys.reset(static_cast<std::size_t>(TKey::Typed));
+    for (const TKey key : {TKey::Typed, TKey::ConversionSteps, TKey::SimplificationSteps})
+        if (key != TKey::Typed || !typed)
+            fields.FKeys.reset(static_cast<std::size_t>(key));
     return fields;
 }
 

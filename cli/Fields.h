@@ -14,13 +14,15 @@ enum class TKey {
     Typed,
     Enabled,
     Postfix,
+    ConversionSteps,
     Outline,
     Infix,
+    SimplificationSteps,
     SimplifiedOutline,
     SimplifiedInfix,
 };
 
-inline constexpr std::size_t KeyCount = 8;
+inline constexpr std::size_t KeyCount = 10;
 
 // The key's name in an answer and in --fields.
 std::string_view KeyName(TKey key) noexcept;
@@ -28,7 +30,8 @@ std::string_view KeyName(TKey key) noexcept;
 // The keys that an answer gives.
 class TFields {
 public:
-    // Every key; typed only with typed keys.
+    // The keys of an answer when none are named: every key but the steps; typed only with
+    // typed keys.
     static TFields All(bool typed) noexcept;
     // The keys named in a comma-separated list, or nothing when the list is empty or names
     // an unknown key or an empty one; problem then says what is wrong.

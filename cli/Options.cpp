@@ -10,7 +10,7 @@ const std::string_view Usage =
     "Answers each line of the FILEs, or of standard input when none is named or for -, with\n"
     "one JSON object: what the window's convert and then its simplify command make of it.\n"
     "Keys: input, typed (with --typed), enabled, postfix, outline, infix, simplified_outline,\n"
-    "simplified_infix.\n"
+    "simplified_infix; conversion_steps and simplification_steps when named in --fields.\n"
     "  --typed          read each line as keys typed at the end of an empty input box through\n"
     "                   the window's key filter; the key typed gives the text that they leave\n"
     "  --fields KEYS    give only the keys of this comma-separated list\n"

@@ -57,6 +57,24 @@ std::string Latin1ToUtf8(std::string_view bytes) {
     return text;
 }
 
+// The steps of the conversion write the postfix text piece by piece, one step a character and
+// one for the end; every rewrite names a rule and an item of the outline.
+void CheckSteps(const nlohmann::json& json, const std::string& text) {
+    const auto& steps = json.at("conversion_steps");
+    Require(steps.size() == text.size() + 1, "a conversion step for every character and the end");
+    std::string written;
+    for (const auto& step : steps)
+        written += step.at("wrote").get<std::string>();
+    Require(written == json.at("postfix").get<std::string>(),
+            "the steps write the postfix text exactly");
+    for (const auto& rewrite : json.at("simplification_steps")) {
+        const int rule = rewrite.at("rule").get<int>();
+        Require(rule >= 1 && rule <= 8, "a rewrite names one of the eight rules");
+        Require(rewrite.at("at").get<std::size_t>() < json.at("outline").size(),
+                "a rewrite names an item of the outline");
+    }
+}
+
 void CheckAnswer(const std::string& answer, const std::string& line, batch::TMode mode) {
     const auto json = nlohmann::json::parse(answer, nullptr, false);
     Require(!json.is_discarded(), "every answer is valid JSON");
@@ -68,6 +86,7 @@ void CheckAnswer(const std::string& answer, const std::string& line, batch::TMod
                 "an answer to keys gives the text that they type");
     Require(json.value("enabled", !ConvertEnabled(text)) == ConvertEnabled(text),
             "an answer tells whether its text enables the convert command");
+    CheckSteps(json, text);
     for (const auto& [outline, infix] :
          {std::pair{"outline", "infix"}, std::pair{"simplified_outline", "simplified_infix"}}) {
         const std::size_t items = json.at(outline).size();
@@ -86,6 +105,8 @@ void CheckAnswers(const std::string& input, batch::TMode mode) {
     batch::TOptions options;
     options.Mode = mode;
     options.Fields = batch::TFields::All(mode == batch::TMode::Typed);
+    options.Fields.Add(batch::TKey::ConversionSteps);
+    options.Fields.Add(batch::TKey::SimplificationSteps);
     batch::TOutput output(out.Fd());
     Require(batch::AnswerLines(in.Fd(), "input", options, output), "every line is answered");
     output.Flush();

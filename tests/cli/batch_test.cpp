@@ -110,6 +110,18 @@ TEST(Batch, typed_keys_answer_for_the_text_that_they_leave) {
                   answer + '\n');
 }
 
+TEST(Batch, steps_are_given_only_when_named_and_describe_the_typed_text) {
+    EXPECT_EQ(Answers("a").find("steps"), std::string::npos);
+    EXPECT_EQ(
+        Answers("a1-0", {"--typed", "--fields", "typed,conversion_steps,simplification_steps"}),
+        R"js({"typed":"a-0","conversion_steps":[{"char":"a","popped":"","pushed":"","wrote":"a "},)js"
+        R"js({"char":"-","popped":"","pushed":"-","wrote":""},)js"
+        R"js({"char":"0","popped":"","pushed":"","wrote":"0 "},)js"
+        R"js({"char":"","popped":"-","pushed":"","wrote":"-"}],)js"
+        R"js("simplification_steps":[{"rule":3,"at":0}]})js"
+        "\n");
+}
+
 TEST(Batch, only_typed_keys_have_the_key_typed) {
     EXPECT_EQ(Answers("a").find("typed"), std::string::npos);
     EXPECT_NE(Answers("a", {"--typed"}).find(R"("typed":"a")"), std::string::npos);
@@ -194,6 +206,7 @@ const OptionsCase OptionsCases[] = {
     {{"--", "--typed", "-", "--"}, Answer, {"--typed", "-", "--"}},
     {{"a", "--typed", "--fields", "typed", "b"}, Answer, {"a", "b"}},
     {{"--fields", "input", "--fields=enabled"}, Answer, {"-"}},
+    {{"--fields", "conversion_steps,simplification_steps"}, Answer, {"-"}},
     {{"a", "--help", "--bogus"}, Help, {}},
     {{"--version"}, Version, {}},
     {{"--fields", ""}, Usage, {}},
