@@ -41,7 +41,8 @@ public:
     [[nodiscard]] bool Has(TKey key) const noexcept {
         return FKeys.test(static_cast<std::size_t>(key));
     }
-    // Whether some key needs what comes at or after the given stage of the chain.
+    // Whether the set holds the key or one after it. The keys follow the chain of operations,
+    // so this tells whether the chain must go as far as the stage of the key.
     [[nodiscard]] bool HasFrom(TKey key) const noexcept {
         return (FKeys >> static_cast<std::size_t>(key)).any();
     }
