@@ -1,0 +1,90 @@
+#include "cli/AnswerWriter.h"
+
+namespace batch {
+
+namespace {
+
+// Room for the levels of an answer: the object, an outline or a list of steps, and one of its
+// items.
+constexpr std::size_t LevelDepth = 4;
+
+} // namespace
+
+TAnswerWriter::TAnswerWriter(TOutput& output)
+    : FStream(output), FAllocator(FStackMemory, sizeof FStackMemory),
+      FWriter(FStream, &FAllocator, LevelDepth) {}
+
+void TAnswerWriter::Begin() {
+    FWriter.Reset(FStream);
+    FWriter.StartObject();
+}
+
+void TAnswerWriter::Key(std::string_view key) {
+    FWriter.Key(key.data(), key.size());
+}
+
+void TAnswerWriter::String(std::string_view key, std::string_view bytes) {
+    Key(key);
+    FWriter.String(bytes.data(), bytes.size());
+}
+
+void TAnswerWriter::Bool(std::string_view key, bool value) {
+    Key(key);
+    FWriter.Bool(value);
+}
+
+void TAnswerWriter::Outline(std::string_view key, const TCompactOutline& outline) {
+    Key(key);
+    FWriter.StartArray();
+    for (std::size_t i = 0; i < outline.Count(); ++i) {
+        const char text = outline.Text(i);
+        FWriter.StartArray();
+        FWriter.Uint(outline.Level(i));
+        FWriter.String(&text, 1);
+        FWriter.EndArray();
+    }
+    FWriter.EndArray();
+}
+
+void TAnswerWriter::ConversionSteps(std::string_view key, std::string_view infix,
+                                    std::string_view postfix, const TConversionRecord& steps) {
+    Key(key);
+    FWriter.StartArray();
+    for (std::size_t step = 0; step < steps.Count(); ++step) {
+        const char pushed = steps.Pushed(step);
+        const std::size_t wrote = steps.WroteBegin(step);
+        FWriter.StartObject();
+        String("char", step < infix.size() ? infix.substr(step, 1) : std::string_view());
+        String("popped", steps.Popped(step));
+        String("pushed", pushed == '\0' ? std::string_view() : std::string_view(&pushed, 1));
+        String("wrote", postfix.substr(wrote, steps.WroteEnd(step) - wrote));
+        FWriter.EndObject();
+    }
+    FWriter.EndArray();
+}
+
+void TAnswerWriter::SimplificationSteps(std::string_view key, const TSimplificationRecord& steps) {
+    Key(key);
+    FWriter.StartArray();
+    for (const TSimplificationRecord::TRewrite& rewrite : steps.Rewrites()) {
+        FWriter.StartObject();
+        Key("rule");
+        FWriter.Int(rewrite.Rule);
+        Key("at");
+        FWriter.Uint64(rewrite.At);
+        FWriter.EndObject();
+    }
+    FWriter.EndArray();
+}
+
+void TAnswerWriter::Fail(std::string_view reason) {
+    String("error", reason);
+    End();
+}
+
+void TAnswerWriter::End() {
+    FWriter.EndObject();
+    FStream.Put('\n');
+}
+
+} // namespace batch
