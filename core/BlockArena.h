@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 // Memory for the core's many small blocks: tree objects and node records, or stack cells.
 //
@@ -64,7 +65,7 @@ public:
 
     void Release(void* block, std::size_t size) noexcept {
         if (Plain || size > MaxBlock) {
-            ::operator delete(block, size);
+            ::operator delete(block);
             return;
         }
         --FLive;
