@@ -1,98 +1,119 @@
 #include "cli/Batch.h"
 
-#include "core/Outline.h"
+#include "cli/CompactOutline.h"
+#include "cli/LineReader.h"
 #include "core/UTree.h"
 #include "input/Guard.h"
 #include "input/InfixToPostfix.h"
 
-#include <algorithm>
-#include <istream>
-#include <ostream>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <string>
+#include <unistd.h>
 
 namespace batch {
 
 namespace {
 
-nlohmann::ordered_json OutlineJson(const TOutline& outline) {
-    auto items = nlohmann::ordered_json::array();
-    for (std::size_t i = 0; i < outline.Count(); ++i) {
-        const TOutline::Item item = outline[i];
-        items.push_back({item.Level, Latin1ToUtf8(item.Text)});
+// The outline and the infix text of the tree, as far as they are asked for.
+void WriteTree(const TTree& tree, TKey outlineKey, TKey infixKey, const TOptions& options,
+               TAnswerWriter& writer) {
+    if (options.Fields.Has(outlineKey)) {
+        TCompactOutline outline;
+        tree.Display(outline);
+        writer.Outline(KeyName(outlineKey), outline);
     }
-    return items;
-}
-
-bool Wanted(const std::vector<std::string>& fields, std::string_view field) {
-    return std::find(fields.begin(), fields.end(), field) != fields.end();
+    if (options.Fields.Has(infixKey))
+        writer.String(KeyName(infixKey), tree.ToInfix());
 }
 
 } // namespace
 
-const std::vector<std::string>& AllFields() {
-    static const std::vector<std::string> fields{
-        "input",
-        "typed",
-        "enabled",
-        "postfix",
-        "outline",
-        "infix",
-        "simplified_outline",
-        "simplified_infix",
-    };
-    return fields;
-}
+void WriteAnswer(std::string_view line, const TOptions& options, TAnswerWriter& writer) {
+    const TFields& fields = options.Fields;
+    if (fields.Has(TKey::Input))
+        writer.String(KeyName(TKey::Input), line);
+    if (!fields.HasFrom(TKey::Typed))
+        return;
 
-std::string Latin1ToUtf8(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x80) {
-            text += c;
-        } else {
-            text += static_cast<char>(0xC0 | (code >> 6));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
+    std::string typed;
+    std::string_view text = line;
+    if (options.Mode == TMode::Typed) {
+        typed = TypeAtEnd(line);
+        text = typed;
     }
-    return text;
-}
-
-nlohmann::ordered_json Answer(std::string_view input, const std::vector<std::string>& fields,
-                              Mode mode) {
-    nlohmann::ordered_json answer = {{"input", Latin1ToUtf8(input)}};
-    const std::string typed = mode == Mode::Typed ? TypeAtEnd(input) : std::string(input);
-    if (mode == Mode::Typed)
-        answer["typed"] = Latin1ToUtf8(typed);
-    answer["enabled"] = ConvertEnabled(typed);
+    if (fields.Has(TKey::Typed))
+        writer.String(KeyName(TKey::Typed), text);
+    if (fields.Has(TKey::Enabled))
+        writer.Bool(KeyName(TKey::Enabled), ConvertEnabled(text));
+    if (!fields.HasFrom(TKey::Postfix))
+        return;
 
     // The same chain of operations as the window's convert command, then its simplify command.
+    // Each text goes as soon as nothing needs it any more: on lines of megabytes they weigh.
+    std::string postfix = InfixToPostfix(text);
+    std::string().swap(typed);
+    if (fields.Has(TKey::Postfix))
+        writer.String(KeyName(TKey::Postfix), postfix);
+    if (!fields.HasFrom(TKey::Outline))
+        return;
     TTree tree;
-    TOutline outline;
-    const std::string postfix = InfixToPostfix(typed);
     tree.BuildFromPostfix(postfix);
-    tree.Display(outline);
-    answer["postfix"] = Latin1ToUtf8(postfix);
-    answer["outline"] = OutlineJson(outline);
-    answer["infix"] = Latin1ToUtf8(tree.ToInfix());
+    std::string().swap(postfix);
+    WriteTree(tree, TKey::Outline, TKey::Infix, options, writer);
+    if (!fields.HasFrom(TKey::SimplifiedOutline))
+        return;
     tree.Simplify();
-    tree.Display(outline);
-    answer["simplified_outline"] = OutlineJson(outline);
-    answer["simplified_infix"] = Latin1ToUtf8(tree.ToInfix());
-
-    nlohmann::ordered_json limited = nlohmann::ordered_json::object();
-    for (const std::string& field : AllFields())
-        if (Wanted(fields, field) && answer.contains(field))
-            limited[field] = std::move(answer[field]);
-    return limited;
+    WriteTree(tree, TKey::SimplifiedOutline, TKey::SimplifiedInfix, options, writer);
 }
 
-void AnswerLines(std::istream& in, std::ostream& out, const std::vector<std::string>& fields,
-                 Mode mode) {
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        out << Answer(line, fields, mode).dump() << '\n';
+bool AnswerLines(int fd, std::string_view name, const TOptions& options, TOutput& output) {
+    TLineReader reader(fd, [&output] { output.Flush(); });
+    TAnswerWriter writer(output);
+    bool answeredAll = true;
+    std::size_t number = 0;
+    for (;;) {
+        std::string_view line;
+        const TLineReader::TResult result = reader.Next(line);
+        if (result == TLineReader::TResult::End)
+            return answeredAll;
+        if (result == TLineReader::TResult::Failed) {
+            Complain(std::string(name) + ": " + std::strerror(reader.Error()));
+            return false;
+        }
+        ++number;
+        writer.Begin();
+        bool answered = result == TLineReader::TResult::Line;
+        if (answered) {
+            try {
+                WriteAnswer(line, options, writer);
+            } catch (const std::bad_alloc&) {
+                // Whatever the line held is released by now.
+                answered = false;
+            }
+        }
+        if (answered) {
+            writer.End();
+        } else {
+            writer.Fail("out of memory");
+            Complain(std::string(name) + ':' + std::to_string(number) + ": out of memory");
+            answeredAll = false;
+        }
+    }
+}
+
+void Complain(std::string_view message) {
+    std::string text = "velmora-batch: ";
+    text += message;
+    text += '\n';
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const ssize_t written = ::write(STDERR_FILENO, rest.data(), rest.size());
+        if (written <= 0 && errno != EINTR)
+            return; // nowhere left to complain
+        if (written > 0)
+            rest.remove_prefix(static_cast<std::size_t>(written));
     }
 }
 

@@ -1,33 +1,28 @@
 #pragma once
 
-#include <iosfwd>
-#include <nlohmann/json.hpp>
-#include <string>
+#include "cli/AnswerWriter.h"
+#include "cli/Options.h"
+#include "cli/Output.h"
+
 #include <string_view>
-#include <vector>
 
 namespace batch {
 
-// How an input line is read: as the text of the input box, or as keys typed one after another
-// at the end of an empty input box, through the window's key filter.
-enum class Mode { Text, Typed };
+// Writes the answer for one line, limited to the keys asked for, each as soon as it is known:
+// the text that it gives (typed), whether that text enables the convert command, and what the
+// convert command and then the simplify command make of it. Only what a key asked for needs is
+// computed. Throws std::bad_alloc when memory runs out; the keys written before stay whole.
+void WriteAnswer(std::string_view line, const TOptions& options, TAnswerWriter& writer);
 
-// The keys of an answer, in the order in which an answer gives them. Only an answer to typed
-// keys has the key "typed".
-const std::vector<std::string>& AllFields();
+// Answers every line of the file descriptor, one JSON object a line, and returns whether every
+// line was read and answered. A line that runs out of memory is answered with the key error and
+// reported on standard error, under the given name, and the next line is answered as usual; a
+// read that fails is reported and ends the file. The output is flushed before every read, so
+// that every answer is out before the program may wait, or start on a line that is still
+// coming in. A failed write throws TWriteError.
+bool AnswerLines(int fd, std::string_view name, const TOptions& options, TOutput& output);
 
-// A byte string as text: each byte stands for the character of that code, U+0000 to U+00FF.
-std::string Latin1ToUtf8(std::string_view bytes);
-
-// The answer for one input line: the text that it gives (typed), whether that text enables the
-// convert command, and what the convert command and then the simplify command make of it,
-// limited to the given keys.
-nlohmann::ordered_json Answer(std::string_view input, const std::vector<std::string>& fields,
-                              Mode mode = Mode::Text);
-
-// Answers every line of the stream, one JSON object a line. A line ends at '\n'; a '\r' before
-// it is dropped.
-void AnswerLines(std::istream& in, std::ostream& out, const std::vector<std::string>& fields,
-                 Mode mode = Mode::Text);
+// Writes "velmora-batch: " and the message as a line on standard error.
+void Complain(std::string_view message);
 
 } // namespace batch

@@ -2,78 +2,104 @@
 // commands make of it, as one JSON object a line.
 #include "cli/Batch.h"
 
-#include <algorithm>
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <malloc.h>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
-constexpr std::string_view Usage =
-    "usage: velmora-batch [--typed] [--fields KEY,KEY,...] [FILE...]\n"
-    "Reads expressions one per line from the files, or from standard input, and writes one\n"
-    "JSON object per line with the keys input, enabled, postfix, outline, infix,\n"
-    "simplified_outline and simplified_infix (or only those named with --fields).\n"
-    "With --typed, each line is keys typed at the end of an empty input box through the\n"
-    "window's key filter; the object also has the key typed, the text that they leave, and\n"
-    "the other keys answer for that text.\n";
+// An input file open for the time that it is read.
+class TInputFile {
+public:
+    explicit TInputFile(const std::string& name) noexcept
+        : FFd(::open(name.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    TInputFile(const TInputFile&) = delete;
+    TInputFile& operator=(const TInputFile&) = delete;
+    ~TInputFile() {
+        if (FFd >= 0)
+            ::close(FFd);
+    }
 
-int Fail(std::string_view message) {
-    std::cerr << "velmora-batch: " << message << '\n' << Usage;
-    return 2;
+    [[nodiscard]] int Fd() const noexcept { return FFd; }
+
+private:
+    int FFd;
+};
+
+bool AnswerFile(const std::string& name, const batch::TOptions& options, batch::TOutput& output) {
+    if (name == "-")
+        return batch::AnswerLines(STDIN_FILENO, "standard input", options, output);
+    const TInputFile file(name);
+    if (file.Fd() < 0) {
+        batch::Complain(name + ": " + std::strerror(errno));
+        return false;
+    }
+    return batch::AnswerLines(file.Fd(), name, options, output);
 }
 
-std::vector<std::string> SplitFields(const std::string& list) {
-    std::vector<std::string> fields;
-    std::istringstream in(list);
-    for (std::string field; std::getline(in, field, ',');)
-        fields.push_back(field);
-    return fields;
+// A reader that has gone away ends the run as it ends every filter: by SIGPIPE, quietly, even
+// when the signal was ignored or blocked on the way in.
+[[noreturn]] void EndByBrokenPipe() {
+    std::signal(SIGPIPE, SIG_DFL);
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
+    std::raise(SIGPIPE);
+    std::_Exit(128 + SIGPIPE);
+}
+
+int Run(const batch::TOptions& options, batch::TOutput& output) {
+    using TAction = batch::TOptions::TAction;
+    switch (options.Action) {
+    case TAction::Usage:
+        batch::Complain(options.Problem);
+        try {
+            batch::TOutput errors(STDERR_FILENO);
+            errors.Write(batch::Usage);
+            errors.Flush();
+        } catch (const batch::TWriteError&) {
+            // nowhere left to tell the usage
+        }
+        return 2;
+    case TAction::Help:
+        output.Write(batch::Usage);
+        output.Flush();
+        return 0;
+    case TAction::Version:
+        output.Write("velmora-batch " VELMORA_VERSION "\n");
+        output.Flush();
+        return 0;
+    case TAction::Answer:
+        break;
+    }
+    bool answeredAll = true;
+    for (const std::string& name : options.Files)
+        answeredAll = AnswerFile(name, options, output) && answeredAll;
+    output.Flush();
+    return answeredAll ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    std::vector<std::string> fields = batch::AllFields();
-    std::vector<std::string> files;
-    batch::Mode mode = batch::Mode::Text;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << Usage;
-            return 0;
-        }
-        if (arg == "--typed") {
-            mode = batch::Mode::Typed;
-        } else if (arg == "--fields") {
-            if (++i == argc)
-                return Fail("--fields needs a list of keys");
-            fields = SplitFields(argv[i]);
-            for (const std::string& field : fields)
-                if (std::ranges::find(batch::AllFields(), field) == batch::AllFields().end())
-                    return Fail("unknown key '" + field + "'");
-        } else if (arg.starts_with("--") && arg.size() > 2) {
-            return Fail("unknown option '" + std::string(arg) + "'");
-        } else {
-            files.emplace_back(arg);
-        }
+    // Blocks of 128 KiB or more are mapped apart and go back to the system when they are freed.
+    // Left to itself, the allocator raises that bound to the largest block freed so far, and
+    // the stacks and texts of one stage of a large line then pile up on the heap above its tree.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    const batch::TOptions options = batch::ParseOptions({argv + 1, argv + argc});
+    batch::TOutput output(STDOUT_FILENO);
+    try {
+        return Run(options, output);
+    } catch (const batch::TWriteError& error) {
+        if (error.Errno == EPIPE)
+            EndByBrokenPipe();
+        batch::Complain(std::string("standard output: ") + std::strerror(error.Errno));
+        return 1;
     }
-
-    if (files.empty()) {
-        batch::AnswerLines(std::cin, std::cout, fields, mode);
-        return std::cout ? 0 : 1;
-    }
-    int status = 0;
-    for (const std::string& name : files) {
-        std::ifstream in(name, std::ios::binary);
-        if (!in) {
-            std::cerr << "velmora-batch: cannot read '" << name << "'\n";
-            status = 1;
-            continue;
-        }
-        batch::AnswerLines(in, std::cout, fields, mode);
-    }
-    std::cout.flush();
-    return std::cout ? status : 1;
 }

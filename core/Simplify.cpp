@@ -1,7 +1,39 @@
 #include "core/CharClasses.h"
+#include "core/SimplifyObserver.h"
 #include "core/UTree.h"
 
 #include <vector>
+
+namespace {
+
+// Stands in for an observer when nobody watches: the calls are empty and inline, and the
+// positions are not even counted, so the plain pass compiles to the walk and the rules alone.
+struct TNoObserver {
+    struct Position {
+        void Set(std::size_t) noexcept {}
+        [[nodiscard]] std::size_t Get() const noexcept { return 0; }
+    };
+    void Rewriting(int, std::size_t, const TTree&) noexcept {}
+    void Rewritten(int, std::size_t, const TTree&) noexcept {}
+};
+
+// Passes a TSimplifyObserver on, with the preorder position of every node.
+struct TObserved {
+    struct Position {
+        void Set(std::size_t at) noexcept { Value = at; }
+        [[nodiscard]] std::size_t Get() const noexcept { return Value; }
+        std::size_t Value = 0;
+    };
+    void Rewriting(int rule, std::size_t at, const TTree& tree) {
+        Observer.Rewriting(rule, at, tree);
+    }
+    void Rewritten(int rule, std::size_t at, const TTree& tree) {
+        Observer.Rewritten(rule, at, tree);
+    }
+    TSimplifyObserver& Observer;
+};
+
+} // namespace
 
 char LeafChar(const TTree& tree) noexcept {
     if (!tree.FNode || chars::IsOperator(tree.FNode->Value))
@@ -10,13 +42,26 @@ char LeafChar(const TTree& tree) noexcept {
 }
 
 void TTree::Simplify() {
+    TNoObserver nobody;
+    Walk(nobody);
+}
+
+void TTree::Simplify(TSimplifyObserver& observer) {
+    TObserved observed{observer};
+    Walk(observed);
+}
+
+template <class Observer> void TTree::Walk(Observer& observer) {
     // Post-order with an explicit stack, as a tree can be a million levels deep: the left
     // operand, then the right one, are simplified before the rules are tried at their node.
+    // Nodes are numbered as they are first met, which is preorder, left operand first.
     struct Visit {
         TTree* tree;
         bool operandsDone;
+        [[no_unique_address]] typename Observer::Position at;
     };
-    std::vector<Visit> pending{{this, false}};
+    std::size_t met = 0;
+    std::vector<Visit> pending{{this, false, {}}};
     while (!pending.empty()) {
         Visit& visit = pending.back();
         TNode* node = visit.tree->FNode.get();
@@ -24,49 +69,56 @@ void TTree::Simplify() {
             pending.pop_back();
         } else if (!visit.operandsDone) {
             visit.operandsDone = true;
+            visit.at.Set(met++);
             if (node->Right)
-                pending.push_back({node->Right.get(), false});
+                pending.push_back({node->Right.get(), false, {}});
             if (node->Left)
-                pending.push_back({node->Left.get(), false});
+                pending.push_back({node->Left.get(), false, {}});
         } else {
             TTree* tree = visit.tree;
+            const std::size_t at = visit.at.Get();
             pending.pop_back();
-            tree->ApplyRules();
+            tree->ApplyRules(observer, at);
         }
     }
 }
 
-void TTree::ApplyRules() noexcept {
+template <class Observer> void TTree::ApplyRules(Observer& observer, std::size_t at) {
     TNode& node = *FNode;
     // A node that lacks an operand is not an expression the rules speak of; it stays as it is.
     if (!node.Left || !node.Right)
         return;
     const char left = LeafChar(*node.Left);
     const char right = LeafChar(*node.Right);
+    const auto apply = [&](int rule, void (TTree::*rewrite)() noexcept) {
+        observer.Rewriting(rule, at, *this);
+        (this->*rewrite)();
+        observer.Rewritten(rule, at, *this);
+    };
     switch (node.Value) {
     case '+':
         if (left == '0')
-            TakeRight();
+            apply(1, &TTree::TakeRight);
         else if (right == '0')
-            TakeLeft();
+            apply(2, &TTree::TakeLeft);
         break;
     case '-':
         if (right == '0')
-            TakeLeft();
+            apply(3, &TTree::TakeLeft);
         else if (left != '\0' && left == right)
-            MakeZero();
+            apply(4, &TTree::MakeZero);
         break;
     case '/':
         if (left == '0')
-            MakeZero();
+            apply(5, &TTree::MakeZero);
         break;
     case '*':
         if (left == '0' || right == '0')
-            MakeZero();
+            apply(6, &TTree::MakeZero);
         else if (left == '1')
-            TakeRight();
+            apply(7, &TTree::TakeRight);
         else if (right == '1')
-            TakeLeft();
+            apply(8, &TTree::TakeLeft);
         break;
     default:
         break;

@@ -3,11 +3,13 @@
 #include "core/BlockArena.h"
 #include "core/TreeNodes.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
+class TSimplifyObserver;
 class TTree;
 struct TNode;
 using PNode = TNode*;
@@ -51,12 +53,15 @@ public:
     // Rewrites the tree in place by the 0/1 rules, bottom-up in one pass. The object stays the
     // root; nothing is allocated for the tree, and whatever leaves it is released.
     void Simplify();
+    // The same pass, telling the observer about every rewrite as it happens.
+    void Simplify(TSimplifyObserver& observer);
 
     std::unique_ptr<TNode> FNode;
 
 private:
     static void AddNodes(const TNode& node, TTreeNode parent, TTreeNodes& items);
-    void ApplyRules() noexcept;
+    template <class Observer> void Walk(Observer& observer);
+    template <class Observer> void ApplyRules(Observer& observer, std::size_t at);
     void TakeLeft() noexcept;
     void TakeRight() noexcept;
     void MakeZero() noexcept;

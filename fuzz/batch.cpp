@@ -1,6 +1,6 @@
-// Any bytes as the input of the command-line companion, read as texts and read as typed keys:
-// one answer a line, each valid JSON that gives back its line and renders its trees
-// consistently.
+// Any bytes as the input of the command-line companion, read as texts and read as typed keys,
+// through the very reading and writing of the program: one answer a line, each valid JSON that
+// gives back its line and renders its trees consistently.
 #include "cli/Batch.h"
 
 #include "fuzz/Require.h"
@@ -8,20 +8,63 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
 
-void CheckAnswer(const std::string& answer, const std::string& line, batch::Mode mode) {
+// A file in memory, open for the time of one run.
+class TMemoryFile {
+public:
+    TMemoryFile() : FFd(memfd_create("batch", MFD_CLOEXEC)) {
+        Require(FFd >= 0, "a file in memory can be made");
+    }
+    TMemoryFile(const TMemoryFile&) = delete;
+    TMemoryFile& operator=(const TMemoryFile&) = delete;
+    ~TMemoryFile() { ::close(FFd); }
+
+    [[nodiscard]] int Fd() const noexcept { return FFd; }
+
+    [[nodiscard]] std::string ReadAll() const {
+        std::string bytes;
+        char buffer[4096];
+        ssize_t count = 0;
+        for (off_t at = 0; (count = ::pread(FFd, buffer, sizeof buffer, at)) > 0; at += count)
+            bytes.append(buffer, static_cast<std::size_t>(count));
+        return bytes;
+    }
+
+private:
+    int FFd;
+};
+
+std::string Latin1ToUtf8(std::string_view bytes) {
+    std::string text;
+    for (const char c : bytes) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x80) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return text;
+}
+
+void CheckAnswer(const std::string& answer, const std::string& line, batch::TMode mode) {
     const auto json = nlohmann::json::parse(answer, nullptr, false);
     Require(!json.is_discarded(), "every answer is valid JSON");
-    Require(json.value("input", "") == batch::Latin1ToUtf8(line), "an answer gives back its line");
-    const std::string text = mode == batch::Mode::Typed ? TypeAtEnd(line) : line;
-    if (mode == batch::Mode::Typed)
-        Require(json.value("typed", "") == batch::Latin1ToUtf8(text),
+    Require(!json.contains("error"), "every line is answered");
+    Require(json.value("input", "") == Latin1ToUtf8(line), "an answer gives back its line");
+    const std::string text = mode == batch::TMode::Typed ? TypeAtEnd(line) : line;
+    if (mode == batch::TMode::Typed)
+        Require(json.value("typed", "") == Latin1ToUtf8(text),
                 "an answer to keys gives the text that they type");
     Require(json.value("enabled", !ConvertEnabled(text)) == ConvertEnabled(text),
             "an answer tells whether its text enables the convert command");
@@ -34,13 +77,21 @@ void CheckAnswer(const std::string& answer, const std::string& line, batch::Mode
     }
 }
 
-void CheckAnswers(const std::string& input, batch::Mode mode) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    batch::AnswerLines(in, out, batch::AllFields(), mode);
+void CheckAnswers(const std::string& input, batch::TMode mode) {
+    const TMemoryFile in;
+    const TMemoryFile out;
+    Require(::write(in.Fd(), input.data(), input.size()) == static_cast<ssize_t>(input.size()),
+            "the input can be written");
+    Require(::lseek(in.Fd(), 0, SEEK_SET) == 0, "the input can be read again");
+    batch::TOptions options;
+    options.Mode = mode;
+    options.Fields = batch::TFields::All(mode == batch::TMode::Typed);
+    batch::TOutput output(out.Fd());
+    Require(batch::AnswerLines(in.Fd(), "input", options, output), "every line is answered");
+    output.Flush();
 
     std::istringstream lines(input);
-    std::istringstream answers(out.str());
+    std::istringstream answers(out.ReadAll());
     std::string line;
     std::string answer;
     while (std::getline(lines, line)) {
@@ -56,7 +107,7 @@ void CheckAnswers(const std::string& input, batch::Mode mode) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    CheckAnswers(input, batch::Mode::Text);
-    CheckAnswers(input, batch::Mode::Typed);
+    CheckAnswers(input, batch::TMode::Text);
+    CheckAnswers(input, batch::TMode::Typed);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "core/CharClasses.h"
 #include "core/UStack.h"
+#include "input/ConversionObserver.h"
 
 namespace {
 
@@ -23,32 +24,52 @@ bool IsAddSub(const void* entry) {
     return entry && (At(entry) == '+' || At(entry) == '-');
 }
 
-} // namespace
+// Stands in for an observer when nobody watches: every call is empty and inline, so the plain
+// conversion compiles to the scan alone.
+struct TNoObserver {
+    void Popped(char) {}
+    void Pushed(char) {}
+    void Wrote(std::string_view) {}
+    void StepDone() {}
+};
 
-std::string InfixToPostfix(std::string_view infix) {
+template <class Observer> std::string Convert(std::string_view infix, Observer& observer) {
     TStack stack;
     std::string postfix;
     postfix.reserve(2 * infix.size());
+    const auto write = [&](char c, bool blank) {
+        postfix += c;
+        if (blank)
+            postfix += ' ';
+        const std::size_t length = blank ? 2 : 1;
+        observer.Wrote(std::string_view(postfix.data() + postfix.size() - length, length));
+    };
     const auto writeTop = [&] {
-        postfix += At(stack.Pop());
-        postfix += ' ';
+        const char c = At(stack.Pop());
+        observer.Popped(c);
+        write(c, true);
+    };
+    const auto push = [&](const char& c) {
+        stack.Push(Address(c));
+        observer.Pushed(c);
     };
     for (const char& c : infix) {
         if (chars::IsOperand(c)) {
-            postfix += c;
-            postfix += ' ';
+            write(c, true);
         } else if (c == '(') {
-            stack.Push(Address(c));
+            push(c);
         } else if (c == ')') {
             // Writes out the current bracket level; a ')' without its '(' empties the stack.
-            for (const void* entry = stack.Pop(); entry && At(entry) != '('; entry = stack.Pop()) {
-                postfix += At(entry);
-                postfix += ' ';
+            for (const void* entry = stack.Pop(); entry; entry = stack.Pop()) {
+                observer.Popped(At(entry));
+                if (At(entry) == '(')
+                    break;
+                write(At(entry), true);
             }
         } else if (c == '*' || c == '/') {
             if (IsMulDiv(stack.Peek()))
                 writeTop();
-            stack.Push(Address(c));
+            push(c);
         } else if (c == '+' || c == '-') {
             // A level holds at most a '+' or '-' with at most a '*' or '/' above it, so two
             // single pops write out everything that binds at least as tightly.
@@ -56,10 +77,26 @@ std::string InfixToPostfix(std::string_view infix) {
                 writeTop();
             if (IsAddSub(stack.Peek()))
                 writeTop();
-            stack.Push(Address(c));
+            push(c);
         }
+        observer.StepDone();
     }
-    while (!stack.IsEmpty())
-        postfix += At(stack.Pop());
+    while (!stack.IsEmpty()) {
+        const char c = At(stack.Pop());
+        observer.Popped(c);
+        write(c, false);
+    }
+    observer.StepDone();
     return postfix;
+}
+
+} // namespace
+
+std::string InfixToPostfix(std::string_view infix) {
+    TNoObserver nobody;
+    return Convert(infix, nobody);
+}
+
+std::string InfixToPostfix(std::string_view infix, TConversionObserver& observer) {
+    return Convert(infix, observer);
 }

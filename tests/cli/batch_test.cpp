@@ -1,32 +1,78 @@
 #include "cli/Batch.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sstream>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
-std::string AnswerText(std::string_view input, const std::vector<std::string>& fields) {
-    return batch::Answer(input, fields).dump();
+// A file in memory that holds the given bytes, read from its start.
+class TMemoryFile {
+public:
+    explicit TMemoryFile(std::string_view bytes = {}) : FFd(memfd_create("batch", MFD_CLOEXEC)) {
+        EXPECT_EQ(::write(FFd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        ::lseek(FFd, 0, SEEK_SET);
+    }
+    TMemoryFile(const TMemoryFile&) = delete;
+    TMemoryFile& operator=(const TMemoryFile&) = delete;
+    ~TMemoryFile() { ::close(FFd); }
+
+    [[nodiscard]] int Fd() const noexcept { return FFd; }
+    [[nodiscard]] std::string ReadAll() const {
+        std::string bytes;
+        char buffer[4096];
+        ssize_t count = 0;
+        for (off_t at = 0; (count = ::pread(FFd, buffer, sizeof buffer, at)) > 0; at += count)
+            bytes.append(buffer, static_cast<std::size_t>(count));
+        return bytes;
+    }
+
+private:
+    int FFd;
+};
+
+batch::TOptions Options(std::vector<const char*> args) {
+    return batch::ParseOptions(args);
+}
+
+// What the companion answers to the input with the given arguments.
+std::string Answers(std::string_view input, std::vector<const char*> args = {}) {
+    const TMemoryFile in(input);
+    const TMemoryFile out;
+    batch::TOutput output(out.Fd());
+    const batch::TOptions options = Options(std::move(args));
+    EXPECT_EQ(options.Action, batch::TOptions::TAction::Answer) << options.Problem;
+    EXPECT_TRUE(batch::AnswerLines(in.Fd(), "input", options, output));
+    output.Flush();
+    return out.ReadAll();
 }
 
 TEST(Batch, answers_every_key_in_order) {
-    EXPECT_EQ(
-        AnswerText("a*(b+0)", batch::AllFields()),
-        R"js({"input":"a*(b+0)","enabled":true,"postfix":"a b 0 + *",)js"
-        R"js("outline":[[1,"*"],[2,"a"],[2,"+"],[3,"b"],[3,"0"]],"infix":"(a)*((b)+(0))",)js"
-        R"js("simplified_outline":[[1,"*"],[2,"a"],[2,"b"]],"simplified_infix":"(a)*(b)"})js");
+    EXPECT_EQ(Answers("a*(b+0)"),
+              R"js({"input":"a*(b+0)","enabled":true,"postfix":"a b 0 + *",)js"
+              R"js("outline":[[1,"*"],[2,"a"],[2,"+"],[3,"b"],[3,"0"]],"infix":"(a)*((b)+(0))",)js"
+              R"js("simplified_outline":[[1,"*"],[2,"a"],[2,"b"]],"simplified_infix":"(a)*(b)"})js"
+              "\n");
 }
 
 TEST(Batch, fields_limit_the_keys_but_not_their_order) {
-    EXPECT_EQ(AnswerText("0*a+b", {"simplified_infix", "postfix"}),
-              R"js({"postfix":"0 a * b +","simplified_infix":"b"})js");
-    EXPECT_EQ(AnswerText("a", {}), "{}");
+    EXPECT_EQ(Answers("0*a+b", {"--fields", "simplified_infix,postfix"}),
+              R"js({"postfix":"0 a * b +","simplified_infix":"b"})js"
+              "\n");
+    EXPECT_EQ(Answers("0*a+b", {"--fields=outline,input,outline"}),
+              R"js({"input":"0*a+b","outline":[[1,"+"],[2,"*"],[3,"0"],[3,"a"],[2,"b"]]})js"
+              "\n");
 }
 
 TEST(Batch, a_text_without_a_tree_answers_empty_outlines) {
-    EXPECT_EQ(AnswerText("(a+)", batch::AllFields()),
+    EXPECT_EQ(Answers("(a+)"),
               R"js({"input":"(a+)","enabled":true,"postfix":"a + ","outline":[],"infix":"",)js"
-              R"js("simplified_outline":[],"simplified_infix":""})js");
+              R"js("simplified_outline":[],"simplified_infix":""})js"
+              "\n");
 }
 
 struct EnabledCase {
@@ -40,7 +86,8 @@ const EnabledCase EnabledCases[] = {
 
 TEST(Batch, enabled_answers_whether_the_text_enables_convert) {
     for (const auto& [input, enabled] : EnabledCases)
-        EXPECT_EQ(batch::Answer(input, {"enabled"}), nlohmann::ordered_json({{"enabled", enabled}}))
+        EXPECT_EQ(Answers(input + '\n', {"--fields", "enabled"}),
+                  std::string(R"js({"enabled":)js") + (enabled ? "true" : "false") + "}\n")
             << '"' << input << '"';
 }
 
@@ -59,34 +106,119 @@ const TypedCase TypedCases[] = {
 
 TEST(Batch, typed_keys_answer_for_the_text_that_they_leave) {
     for (const auto& [keys, answer] : TypedCases)
-        EXPECT_EQ(batch::Answer(keys, {"postfix", "enabled", "typed", "input"}, batch::Mode::Typed)
-                      .dump(),
-                  answer);
+        EXPECT_EQ(Answers(keys, {"--typed", "--fields", "postfix,enabled,typed,input"}),
+                  answer + '\n');
 }
 
 TEST(Batch, only_typed_keys_have_the_key_typed) {
-    EXPECT_EQ(AnswerText("a", batch::AllFields()).find("typed"), std::string::npos);
+    EXPECT_EQ(Answers("a").find("typed"), std::string::npos);
+    EXPECT_NE(Answers("a", {"--typed"}).find(R"("typed":"a")"), std::string::npos);
 }
 
 TEST(Batch, every_byte_is_answered_as_the_character_of_its_code) {
-    const std::string input{"a\0+\x01\xe9\xff", 6};
-    EXPECT_EQ(AnswerText(input, {"input", "postfix"}), R"js({"input":"a\u0000+\u0001é)js"
-                                                       "\xc3\xbf"
-                                                       R"js(","postfix":"a +"})js");
+    const std::string input{"a\0+\x01\x1f\xe9\xff", 7};
+    EXPECT_EQ(Answers(input, {"--fields", "input,postfix"}),
+              R"js({"input":"a\u0000+\u0001\u001fé)js"
+              "\xc3\xbf"
+              R"js(","postfix":"a +"})js"
+              "\n");
 }
 
 TEST(Batch, answers_each_line_and_drops_the_carriage_return_before_the_line_end) {
-    std::istringstream in("a+b\r\n\n\r\rx\n0*a");
-    std::ostringstream out;
-    batch::AnswerLines(in, out, {"input", "infix"});
-    EXPECT_EQ(out.str(), R"js({"input":"a+b","infix":"(a)+(b)"})js"
-                         "\n"
-                         R"js({"input":"","infix":""})js"
-                         "\n"
-                         R"js({"input":"\r\rx","infix":"x"})js"
-                         "\n"
-                         R"js({"input":"0*a","infix":"(0)*(a)"})js"
-                         "\n");
+    EXPECT_EQ(Answers("a+b\r\n\n\r\rx\n0*a", {"--fields", "input,infix"}),
+              R"js({"input":"a+b","infix":"(a)+(b)"})js"
+              "\n"
+              R"js({"input":"","infix":""})js"
+              "\n"
+              R"js({"input":"\r\rx","infix":"x"})js"
+              "\n"
+              R"js({"input":"0*a","infix":"(0)*(a)"})js"
+              "\n");
+}
+
+// Lines around the size of a read, so that lines and their ends fall across reads.
+const std::vector<std::size_t> LongLineSizes[] = {
+    {65535, 1, 65536},
+    {65536, 0, 3},
+    {3, 65533, 65534},
+    {200'000, 2, 140'000},
+};
+
+TEST(Batch, lines_longer_than_a_read_are_answered_whole) {
+    for (const auto& sizes : LongLineSizes) {
+        std::string input;
+        std::string expected;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            const std::string line(sizes[i], static_cast<char>('a' + i));
+            input += line + (i % 2 == 0 ? "\r\n" : "\n");
+            expected += R"({"input":")" + line + "\"}\n";
+        }
+        EXPECT_EQ(Answers(input, {"--fields", "input"}), expected) << sizes[0];
+    }
+}
+
+TEST(Batch, a_failed_read_ends_the_file_and_counts_as_a_failure) {
+    const int directory = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const TMemoryFile out;
+    batch::TOutput output(out.Fd());
+    EXPECT_FALSE(batch::AnswerLines(directory, "the folder", Options({}), output));
+    output.Flush();
+    EXPECT_EQ(out.ReadAll(), "");
+    ::close(directory);
+}
+
+TEST(Batch, a_failed_write_throws_the_reason) {
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    batch::TOutput output(full);
+    output.Write("a");
+    try {
+        output.Flush();
+        ADD_FAILURE() << "the write to /dev/full succeeded";
+    } catch (const batch::TWriteError& error) {
+        EXPECT_EQ(error.Errno, ENOSPC);
+    }
+    ::close(full);
+}
+
+struct OptionsCase {
+    std::vector<const char*> args;
+    batch::TOptions::TAction action;
+    std::vector<std::string> files;
+};
+
+using enum batch::TOptions::TAction;
+
+const OptionsCase OptionsCases[] = {
+    {{}, Answer, {"-"}},
+    {{"-", "a", "-"}, Answer, {"-", "a", "-"}},
+    {{"--", "--typed", "-", "--"}, Answer, {"--typed", "-", "--"}},
+    {{"a", "--typed", "--fields", "typed", "b"}, Answer, {"a", "b"}},
+    {{"--fields", "input", "--fields=enabled"}, Answer, {"-"}},
+    {{"a", "--help", "--bogus"}, Help, {}},
+    {{"--version"}, Version, {}},
+    {{"--fields", ""}, Usage, {}},
+    {{"--fields="}, Usage, {}},
+    {{"--fields", "input,,infix"}, Usage, {}},
+    {{"--fields", "input,"}, Usage, {}},
+    {{"--fields", "tree"}, Usage, {}},
+    {{"--fields", "typed"}, Usage, {}},
+    {{"--fields"}, Usage, {}},
+    {{"-x"}, Usage, {}},
+    {{"--typed=yes"}, Usage, {}},
+};
+
+TEST(Batch, options_are_taken_as_unix_filters_take_them) {
+    for (const auto& [args, action, files] : OptionsCases) {
+        std::string shown;
+        for (const char* arg : args)
+            shown += std::string(" '") + arg + "'";
+        const batch::TOptions options = Options(args);
+        EXPECT_EQ(options.Action, action) << shown;
+        if (action == Answer) {
+            EXPECT_EQ(options.Files, files) << shown;
+        }
+        EXPECT_EQ(options.Problem.empty(), action != Usage) << shown;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Trees a million operators deep: every operation must work without recursing once per level.
 #include "core/Outline.h"
+#include "core/SimplifyObserver.h"
 #include "core/UTree.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,40 @@ TEST_P(DeepTree, simplifies_a_whole_chain_bottom_up) {
     tree.BuildFromPostfix(GetParam().make('*', '1'));
     tree.Simplify();
     EXPECT_EQ(tree.ToInfix(), "1");
+}
+
+// Checks that the rewrites come deepest first, each at the position of the next '+' up the chain,
+// by rule 1.
+class TChainFold final : public TSimplifyObserver {
+public:
+    explicit TChainFold(std::size_t step) : FStep(step) {}
+
+    void Rewriting(int rule, std::size_t at, const TTree&) override {
+        if (rule != 1 || (Count > 0 && at + FStep != FLast))
+            ++Wrong;
+        FLast = at;
+        ++Count;
+    }
+    void Rewritten(int, std::size_t, const TTree&) override {}
+
+    std::size_t Count = 0;
+    std::size_t Wrong = 0;
+
+private:
+    std::size_t FStep;
+    std::size_t FLast = 0;
+};
+
+TEST_P(DeepTree, reports_every_rewrite_of_a_chain_with_its_position) {
+    // In preorder the '+' nodes of a left chain stand one after another; in a right chain each
+    // has its leaf between it and the next.
+    TTree tree;
+    tree.BuildFromPostfix(GetParam().make('+', '0'));
+    TChainFold fold(GetParam().leftSide ? 1 : 2);
+    tree.Simplify(fold);
+    EXPECT_EQ(fold.Count, Operators);
+    EXPECT_EQ(fold.Wrong, 0u);
+    EXPECT_EQ(tree.ToInfix(), "0");
 }
 
 const DeepCase ShapesCases[] = {

@@ -1,4 +1,5 @@
 #include "core/Outline.h"
+#include "core/SimplifyObserver.h"
 #include "core/UTree.h"
 #include "tests/core/TreeText.h"
 
@@ -22,17 +23,17 @@ TEST_P(Simplify, rewrites_by_the_first_rule_that_holds_and_then_finds_nothing_mo
 }
 
 const SimplifyCase EachRuleCases[] = {
-    {"0 x +", "x"},
-    // 1 SimplifyCase{"x 0 +", "x"},
-    // 2 SimplifyCase{"x 0 -", "x"},
-    // 3 SimplifyCase{"a a -", "0"},
-    // 4 SimplifyCase{"0 x /", "0"},
-    // 5 SimplifyCase{"0 x *", "0"},
-    // 6 SimplifyCase{"x 0 *", "0"},
-    // 6 SimplifyCase{"1 x *", "x"},
-    // 7 SimplifyCase{"x 1 *", "x"},
+    {"0 x +", "x"}, // 1
+    {"x 0 +", "x"}, // 2
+    {"x 0 -", "x"}, // 3
+    {"a a -", "0"}, // 4
+    {"0 x /", "0"}, // 5
+    {"0 x *", "0"}, // 6
+    {"x 0 *", "0"}, // 6
+    {"1 x *", "x"}, // 7
+    {"x 1 *", "x"}, // 8
 };
-INSTANTIATE_TEST_SUITE_P(EachRule, Simplify, testing::ValuesIn(EachRuleCases)); // 8
+INSTANTIATE_TEST_SUITE_P(EachRule, Simplify, testing::ValuesIn(EachRuleCases));
 
 const SimplifyCase RuleOrderCases[] = {
     {"0 0 +", "0"}, {"0 0 -", "0"}, {"1 0 *", "0"}, {"0 1 *", "0"}, {"1 1 *", "1"}, {"2 1 *", "2"},
@@ -77,6 +78,45 @@ TEST(SimplifyEdges, a_node_made_without_an_operand_is_left_as_it_is) {
     TTree tree('+', nullptr, std::make_unique<TTree>('0', std::make_unique<TTree>('x'), nullptr));
     tree.Simplify();
     EXPECT_EQ(Shape(&tree), "+(_,0(x,_))");
+}
+
+// Writes down each rewrite as rule@position.
+class TRuleLog final : public TSimplifyObserver {
+public:
+    void Rewriting(int rule, std::size_t at, const TTree&) override {
+        Text += (Text.empty() ? "" : " ") + std::to_string(rule) + '@' + std::to_string(at);
+    }
+    void Rewritten(int, std::size_t, const TTree&) override {}
+
+    std::string Text;
+};
+
+TEST(SimplifyEdges, positions_count_every_node_met_and_no_operand_without_a_record) {
+    // * over a shell and 0+x: the shell has no record and no place in the listing, so the + is
+    // the second node. Below the leaf 1, which has an operand only in a tree made by hand, the
+    // walk still goes on and counts x*1 and its leaves.
+    TTree tree(
+        '*', std::make_unique<TTree>(),
+        std::make_unique<TTree>('+', std::make_unique<TTree>('0'), std::make_unique<TTree>('x')));
+    TRuleLog log;
+    tree.Simplify(log);
+    EXPECT_EQ(log.Text, "1@1");
+    EXPECT_EQ(Shape(&tree), "*(,x)");
+
+    TTree handMade('-', std::make_unique<TTree>('1', Built("x 1 *"), nullptr),
+                   std::make_unique<TTree>('0'));
+    TRuleLog handMadeLog;
+    handMade.Simplify(handMadeLog);
+    EXPECT_EQ(handMadeLog.Text, "8@2 3@0");
+    EXPECT_EQ(Shape(&handMade), "1(x,_)");
+}
+
+TEST(SimplifyEdges, the_empty_tree_stays_empty_and_reports_nothing) {
+    TTree tree;
+    TRuleLog log;
+    tree.Simplify(log);
+    EXPECT_EQ(log.Text, "");
+    EXPECT_FALSE(tree.FNode);
 }
 
 TEST(LeafChar, is_the_leaf_value_and_null_for_an_operator_or_a_shell) {

@@ -1,5 +1,6 @@
 // Typed text through the convert and simplify commands' chain of operations.
 #include "core/Outline.h"
+#include "core/SimplifyObserver.h"
 #include "core/UTree.h"
 #include "input/InfixToPostfix.h"
 
@@ -11,6 +12,8 @@ struct SimplifyCase {
     std::string typed;
     std::string before;
     std::string after;
+    // Each rule applied, as rule@position, in the order applied.
+    std::string rules;
 };
 
 class TypedSimplify : public testing::TestWithParam<SimplifyCase> {};
@@ -26,55 +29,92 @@ TEST_P(TypedSimplify, converts_then_simplifies_to_the_expected_tree) {
 }
 
 const SimplifyCase ExamplesCases[] = {
-    {"a+0", "(a)+(0)", "a"},
-    {"0+a", "(0)+(a)", "a"},
-    {"0+0", "(0)+(0)", "0"},
-    {"a-0", "(a)-(0)", "a"},
-    {"0-a", "(0)-(a)", "(0)-(a)"},
-    {"a-a", "(a)-(a)", "0"},
-    {"5-5", "(5)-(5)", "0"},
-    {"a-A", "(a)-(A)", "(a)-(A)"},
-    {"0-0", "(0)-(0)", "0"},
-    {"0/a", "(0)/(a)", "0"},
-    {"0/0", "(0)/(0)", "0"},
-    {"a/0", "(a)/(0)", "(a)/(0)"},
-    {"a/1", "(a)/(1)", "(a)/(1)"},
-    {"a*0", "(a)*(0)", "0"},
-    {"0*a", "(0)*(a)", "0"},
-    {"1*0", "(1)*(0)", "0"},
-    {"1*a", "(1)*(a)", "a"},
-    {"a*1", "(a)*(1)", "a"},
-    {"1*1", "(1)*(1)", "1"},
-    {"2*1", "(2)*(1)", "2"},
-    {"a+b", "(a)+(b)", "(a)+(b)"},
-    {"a", "a", "a"},
-    {"0", "0", "0"},
-    {"a*(b+0)", "(a)*((b)+(0))", "(a)*(b)"},
-    {"a+0*b", "(a)+((0)*(b))", "a"},
-    {"a+b*0-c", "((a)+((b)*(0)))-(c)", "(a)-(c)"},
-    {"a-b-0", "((a)-(b))-(0)", "(a)-(b)"},
-    {"(a-a)*b", "((a)-(a))*(b)", "0"},
-    {"(b-b)/a", "((b)-(b))/(a)", "0"},
-    {"a/(b-b)", "(a)/((b)-(b))", "(a)/(0)"},
-    {"1*(b-b)", "(1)*((b)-(b))", "0"},
-    {"a-(b-b)", "(a)-((b)-(b))", "a"},
-    {"(a-a)-(b-b)", "((a)-(a))-((b)-(b))", "0"},
-    {"(a-a)+(b-b)", "((a)-(a))+((b)-(b))", "0"},
-    {"(a*1)-(a+0)", "((a)*(1))-((a)+(0))", "0"},
-    {"((a-a)+b)*1", "(((a)-(a))+(b))*(1)", "b"},
-    {"(0+1)*x", "((0)+(1))*(x)", "x"},
-    {"x*(1*1)", "(x)*((1)*(1))", "x"},
-    {"(a*0)+(b*1)", "((a)*(0))+((b)*(1))", "b"},
-    {"(a+0)/1", "((a)+(0))/(1)", "(a)/(1)"},
-    {"(a+b)-(a+b)", "((a)+(b))-((a)+(b))", "((a)+(b))-((a)+(b))"},
-    {"a*b-a*b", "((a)*(b))-((a)*(b))", "((a)*(b))-((a)*(b))"},
+    {"a+0", "(a)+(0)", "a", "2@0"},
+    {"0+a", "(0)+(a)", "a", "1@0"},
+    {"0+0", "(0)+(0)", "0", "1@0"},
+    {"a-0", "(a)-(0)", "a", "3@0"},
+    {"0-a", "(0)-(a)", "(0)-(a)", ""},
+    {"a-a", "(a)-(a)", "0", "4@0"},
+    {"5-5", "(5)-(5)", "0", "4@0"},
+    {"a-A", "(a)-(A)", "(a)-(A)", ""},
+    {"0-0", "(0)-(0)", "0", "3@0"},
+    {"0/a", "(0)/(a)", "0", "5@0"},
+    {"0/0", "(0)/(0)", "0", "5@0"},
+    {"a/0", "(a)/(0)", "(a)/(0)", ""},
+    {"a/1", "(a)/(1)", "(a)/(1)", ""},
+    {"a*0", "(a)*(0)", "0", "6@0"},
+    {"0*a", "(0)*(a)", "0", "6@0"},
+    {"1*0", "(1)*(0)", "0", "6@0"},
+    {"1*a", "(1)*(a)", "a", "7@0"},
+    {"a*1", "(a)*(1)", "a", "8@0"},
+    {"1*1", "(1)*(1)", "1", "7@0"},
+    {"2*1", "(2)*(1)", "2", "8@0"},
+    {"a+b", "(a)+(b)", "(a)+(b)", ""},
+    {"a", "a", "a", ""},
+    {"0", "0", "0", ""},
+    {"a*(b+0)", "(a)*((b)+(0))", "(a)*(b)", "2@2"},
+    {"a+0*b", "(a)+((0)*(b))", "a", "6@2 2@0"},
+    {"a+b*0-c", "((a)+((b)*(0)))-(c)", "(a)-(c)", "6@3 2@1"},
+    {"a-b-0", "((a)-(b))-(0)", "(a)-(b)", "3@0"},
+    {"(a-a)*b", "((a)-(a))*(b)", "0", "4@1 6@0"},
+    {"(b-b)/a", "((b)-(b))/(a)", "0", "4@1 5@0"},
+    {"a/(b-b)", "(a)/((b)-(b))", "(a)/(0)", "4@2"},
+    {"1*(b-b)", "(1)*((b)-(b))", "0", "4@2 6@0"},
+    {"a-(b-b)", "(a)-((b)-(b))", "a", "4@2 3@0"},
+    {"(a-a)-(b-b)", "((a)-(a))-((b)-(b))", "0", "4@1 4@4 3@0"},
+    {"(a-a)+(b-b)", "((a)-(a))+((b)-(b))", "0", "4@1 4@4 1@0"},
+    {"(a*1)-(a+0)", "((a)*(1))-((a)+(0))", "0", "8@1 2@4 4@0"},
+    {"((a-a)+b)*1", "(((a)-(a))+(b))*(1)", "b", "4@2 1@1 8@0"},
+    {"(0+1)*x", "((0)+(1))*(x)", "x", "1@1 7@0"},
+    {"x*(1*1)", "(x)*((1)*(1))", "x", "7@2 8@0"},
+    {"(a*0)+(b*1)", "((a)*(0))+((b)*(1))", "b", "6@1 8@4 1@0"},
+    {"(a+0)/1", "((a)+(0))/(1)", "(a)/(1)", "2@1"},
+    {"(a+b)-(a+b)", "((a)+(b))-((a)+(b))", "((a)+(b))-((a)+(b))", ""},
+    {"a*b-a*b", "((a)*(b))-((a)*(b))", "((a)*(b))-((a)*(b))", ""},
 };
+
+// Writes down each rewrite as rule@position, and checks that the position names the node that
+// the rule rewrites in the listing of the tree before Simplify and that the rewrite keeps the
+// object.
+class TRuleLog final : public TSimplifyObserver {
+public:
+    explicit TRuleLog(const TOutline& before) : FBefore(before) {}
+
+    void Rewriting(int rule, std::size_t at, const TTree& tree) override {
+        Text += (Text.empty() ? "" : " ") + std::to_string(rule) + '@' + std::to_string(at);
+        FRewriting = &tree;
+        ASSERT_LT(at, FBefore.Count());
+        EXPECT_EQ(FBefore[at].Text, std::string(1, tree.FNode->Value));
+    }
+    void Rewritten(int, std::size_t, const TTree& tree) override {
+        EXPECT_EQ(&tree, FRewriting);
+        FRewriting = nullptr;
+    }
+
+    std::string Text;
+
+private:
+    const TOutline& FBefore;
+    const TTree* FRewriting = nullptr;
+};
+
+TEST_P(TypedSimplify, reports_each_rule_with_the_position_of_its_node) {
+    TTree tree;
+    tree.BuildFromPostfix(InfixToPostfix(GetParam().typed));
+    TOutline before;
+    tree.Display(before);
+    TRuleLog log(before);
+    tree.Simplify(log);
+    EXPECT_EQ(log.Text, GetParam().rules);
+    EXPECT_EQ(tree.ToInfix(), GetParam().after);
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, TypedSimplify, testing::ValuesIn(ExamplesCases));
 
 // Texts the guard lets through although they give no tree, or more trees than one.
 const SimplifyCase NotWellFormedCases[] = {
-    {"()", "", ""},   {"(a+)", "", ""},     {"a+()", "", ""},
-    {"()+a", "", ""}, {"(a)(b)", "b", "b"}, {"(a+0)(b*1)", "(b)*(1)", "b"},
+    {"()", "", "", ""},   {"(a+)", "", "", ""},     {"a+()", "", "", ""},
+    {"()+a", "", "", ""}, {"(a)(b)", "b", "b", ""}, {"(a+0)(b*1)", "(b)*(1)", "b", "8@0"},
 };
 INSTANTIATE_TEST_SUITE_P(NotWellFormed, TypedSimplify, testing::ValuesIn(NotWellFormedCases));
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "cli/CompactOutline.h"
+#include "cli/JsonStream.h"
+#include "cli/Latin1.h"
+#include "cli/Output.h"
+
+#include <string_view>
+
+namespace batch {
+
+// Writes answers onto the output as JSON Lines, one object a line. Every key goes out whole in
+// one call, and no call allocates: when memory runs out between two keys, the answer can still
+// end properly with the key error.
+class TAnswerWriter {
+public:
+    explicit TAnswerWriter(TOutput& output);
+    TAnswerWriter(const TAnswerWriter&) = delete;
+    TAnswerWriter& operator=(const TAnswerWriter&) = delete;
+
+    void Begin();
+    // The bytes as a string of the characters of their codes.
+    void String(std::string_view key, std::string_view bytes);
+    void Bool(std::string_view key, bool value);
+    // The outline as a list of [level, "character"] pairs.
+    void Outline(std::string_view key, const TCompactOutline& outline);
+    // Ends the answer with the key error and the reason.
+    void Fail(std::string_view reason);
+    void End();
+
+private:
+    using TAllocator = rapidjson::MemoryPoolAllocator<>;
+
+    void Key(std::string_view key);
+
+    TJsonStream FStream;
+    // The writer's stack of open objects and arrays lives here, never on the heap: an answer
+    // nests three deep at most.
+    alignas(std::max_align_t) char FStackMemory[512];
+    TAllocator FAllocator;
+    rapidjson::Writer<TJsonStream, TLatin1, rapidjson::UTF8<>, TAllocator> FWriter;
+};
+
+} // namespace batch

@@ -1,0 +1,17 @@
+#include "cli/CompactOutline.h"
+
+namespace batch {
+
+void TCompactOutline::Clear() {
+    FLevels.clear();
+    FTexts.clear();
+}
+
+TTreeNode TCompactOutline::AddChild(TTreeNode parent, std::string_view text) {
+    const std::size_t level = parent.Id + 1;
+    FLevels.push_back(static_cast<std::uint32_t>(level));
+    FTexts += text.empty() ? '\0' : text.front();
+    return TTreeNode{level};
+}
+
+} // namespace batch

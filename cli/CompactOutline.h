@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/TreeNodes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace batch {
+
+// An item list that keeps no more of a listing than an answer writes: each item's level and its
+// one character, five bytes an item. An item is named by its level, all that a child needs of
+// its parent, so that nothing is looked up.
+class TCompactOutline final : public TTreeNodes {
+public:
+    void Clear() override;
+    // Takes the first character of the text: a tree lists one character a node.
+    TTreeNode AddChild(TTreeNode parent, std::string_view text) override;
+
+    [[nodiscard]] std::size_t Count() const noexcept { return FTexts.size(); }
+    [[nodiscard]] std::uint32_t Level(std::size_t index) const noexcept { return FLevels[index]; }
+    [[nodiscard]] char Text(std::size_t index) const noexcept { return FTexts[index]; }
+
+private:
+    // A level fits in 32 bits: a tree of 2^32 levels would need hundreds of gigabytes.
+    std::vector<std::uint32_t> FLevels;
+    std::string FTexts;
+};
+
+} // namespace batch
