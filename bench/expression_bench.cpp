@@ -1,6 +1,7 @@
 // The stages of the expression core one by one, the whole pipeline of velmora-batch, and
 // muparser parsing the same texts. Every benchmark counts the infix text's bytes, so that costs
 // per byte compare across stages, sizes and parsers.
+#include "bench/CoreChain.h"
 #include "bench/ExpressionTexts.h"
 #include "core/CharClasses.h"
 #include "core/Outline.h"
@@ -95,21 +96,12 @@ void Release(benchmark::State& state, std::string_view infix) {
     CountBytes(state, infix);
 }
 
-// What velmora-batch does with a line (cli/Batch.cpp), short of writing JSON: the convert
-// command, the infix text, then the simplify command, and the tree released at the end.
+// The whole chain of velmora-batch, short of writing JSON.
 void Pipeline(benchmark::State& state, std::string_view infix) {
     for (auto _ : state) {
-        TTree tree;
-        TOutline outline;
-        const std::string postfix = InfixToPostfix(infix);
-        tree.BuildFromPostfix(postfix);
-        tree.Display(outline);
-        const std::string bracketed = tree.ToInfix();
-        tree.Simplify();
-        tree.Display(outline);
-        const std::string simplified = tree.ToInfix();
-        benchmark::DoNotOptimize(bracketed.data());
-        benchmark::DoNotOptimize(simplified.data());
+        const TChainTexts texts = RunChain(infix);
+        benchmark::DoNotOptimize(texts.Bracketed.data());
+        benchmark::DoNotOptimize(texts.Simplified.data());
     }
     CountBytes(state, infix);
 }

@@ -1,22 +1,89 @@
 #include "core/Outline.h"
 
+#include "core/BlockArena.h"
+
+#include <stdexcept>
+#include <utility>
+
+TOutline::TOutline(TOutline&& other) noexcept
+    : FPages(std::move(other.FPages)), FCount(std::exchange(other.FCount, 0)),
+      FTexts(std::move(other.FTexts)) {
+    other.FPages.clear();
+    other.FTexts.clear();
+}
+
+TOutline& TOutline::operator=(TOutline&& other) noexcept {
+    if (this != &other) {
+        for (std::unique_ptr<TPage>& page : FPages)
+            KeepPage(std::move(page));
+        FPages = std::move(other.FPages);
+        other.FPages.clear();
+        FCount = std::exchange(other.FCount, 0);
+        FTexts = std::move(other.FTexts);
+        other.FTexts.clear();
+    }
+    return *this;
+}
+
+TOutline::~TOutline() {
+    for (std::unique_ptr<TPage>& page : FPages)
+        KeepPage(std::move(page));
+}
+
+TOutline::TPage*& TOutline::SparePages() noexcept {
+    static thread_local constinit TPage* spare = nullptr;
+    return spare;
+}
+
+std::unique_ptr<TOutline::TPage> TOutline::TakePage() {
+    TPage*& spare = SparePages();
+    if (!spare)
+        return std::make_unique_for_overwrite<TPage>();
+    std::unique_ptr<TPage> page(spare);
+    spare = page->NextSpare;
+    return page;
+}
+
+void TOutline::KeepPage(std::unique_ptr<TPage> page) noexcept {
+    // Under AddressSanitizer pages are released, so that a page used after its outline is gone
+    // is still reported.
+    if (TBlockArena::Plain)
+        return;
+    TPage*& spare = SparePages();
+    page->NextSpare = spare;
+    spare = page.release();
+}
+
 void TOutline::Clear() {
-    FLevels.clear();
-    FTextEnds.clear();
+    FCount = 0;
     FTexts.clear();
 }
 
 TTreeNode TOutline::AddChild(TTreeNode parent, std::string_view text) {
-    const int level = parent.Id == 0 ? 1 : FLevels.at(parent.Id - 1) + 1;
+    const int level = parent.Id == 0 ? 1 : LevelAt(parent.Id - 1) + 1;
+    if (FCount == FPages.size() * PageItems)
+        FPages.push_back(TakePage());
     FTexts += text;
-    FLevels.push_back(level);
-    FTextEnds.push_back(FTexts.size());
-    return TTreeNode{FLevels.size()};
+    TPage& page = *FPages[FCount / PageItems];
+    page.Levels[FCount % PageItems] = level;
+    page.TextEnds[FCount % PageItems] = FTexts.size();
+    return TTreeNode{++FCount};
+}
+
+int TOutline::LevelAt(std::size_t index) const {
+    if (index >= FCount)
+        throw std::out_of_range("TOutline: no item " + std::to_string(index));
+    return FPages[index / PageItems]->Levels[index % PageItems];
+}
+
+std::size_t TOutline::TextEndAt(std::size_t index) const noexcept {
+    return FPages[index / PageItems]->TextEnds[index % PageItems];
 }
 
 TOutline::Item TOutline::operator[](std::size_t index) const {
-    const std::size_t begin = index == 0 ? 0 : FTextEnds.at(index - 1);
-    return {FLevels.at(index), FTexts.substr(begin, FTextEnds.at(index) - begin)};
+    const int level = LevelAt(index);
+    const std::size_t begin = index == 0 ? 0 : TextEndAt(index - 1);
+    return {level, FTexts.substr(begin, TextEndAt(index) - begin)};
 }
 
 std::string TOutline::Format() const {

@@ -2,6 +2,9 @@
 
 #include "core/TreeNodes.h"
 
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +13,11 @@
 // level) and text, in the order in which the items were added.
 class TOutline final : public TTreeNodes {
 public:
+    TOutline() = default;
+    TOutline(TOutline&& other) noexcept;
+    TOutline& operator=(TOutline&& other) noexcept;
+    ~TOutline() override;
+
     struct Item {
         int Level;
         std::string Text;
@@ -19,15 +27,35 @@ public:
     void Clear() override;
     TTreeNode AddChild(TTreeNode parent, std::string_view text) override;
 
-    [[nodiscard]] std::size_t Count() const noexcept { return FLevels.size(); }
+    [[nodiscard]] std::size_t Count() const noexcept { return FCount; }
     [[nodiscard]] Item operator[](std::size_t index) const;
     // The outline written as level:text pairs separated by blanks, as in "1:+ 2:a 2:b".
     [[nodiscard]] std::string Format() const;
 
 private:
-    // An item's id is its position plus one; the texts stand end to end in FTexts, which keeps a
-    // listing of a million items compact.
-    std::vector<int> FLevels;
-    std::vector<std::size_t> FTextEnds;
+    static constexpr std::size_t PageItems = 4096;
+
+    // The levels of a run of items and where their texts end in FTexts.
+    struct TPage {
+        std::array<int, PageItems> Levels;
+        std::array<std::size_t, PageItems> TextEnds;
+        TPage* NextSpare; // links the spare pages of a thread
+    };
+
+    // A page from the thread's spare pages, or a new one.
+    static std::unique_ptr<TPage> TakePage();
+    // Keeps a page for the thread's next outline.
+    static void KeepPage(std::unique_ptr<TPage> page) noexcept;
+    static TPage*& SparePages() noexcept;
+
+    [[nodiscard]] int LevelAt(std::size_t index) const;
+    [[nodiscard]] std::size_t TextEndAt(std::size_t index) const noexcept;
+
+    // An item's id is its position plus one. Items go into pages that are never moved, so a
+    // listing of a million items grows without copying what it holds; the pages outlive the
+    // outline and serve the next one, which then writes into memory that is already mapped, as
+    // the outlines of one line after another do. The texts stand end to end in FTexts.
+    std::vector<std::unique_ptr<TPage>> FPages;
+    std::size_t FCount = 0;
     std::string FTexts;
 };

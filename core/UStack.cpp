@@ -1,5 +1,7 @@
 #include "core/UStack.h"
 
+static_assert(alignof(TStackCell) <= TBlockArena::Alignment);
+
 TStack::~TStack() {
     // Unlink the cells one at a time: letting the chain of unique_ptrs unwind itself would
     // recurse once per cell.

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "core/BlockArena.h"
+
 #include <memory>
 
 // One entry of a TStack: the stored pointer and the cell below it.
 struct TStackCell {
     void* Item = nullptr;
     std::unique_ptr<TStackCell> Next;
+
+    // Cells come and go at the top, so their arena hands out the same few blocks again and again.
+    static void* operator new(std::size_t size) { return TBlockArena::Stack().Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        TBlockArena::Stack().Release(block, size);
+    }
 };
 
 // A last-in, first-out stack of untyped pointers, a singly linked list of cells.

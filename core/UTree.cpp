@@ -3,6 +3,8 @@
 #include "core/CharClasses.h"
 #include "core/UStack.h"
 
+static_assert(alignof(TTree) <= TBlockArena::Alignment && alignof(TNode) <= TBlockArena::Alignment);
+
 namespace {
 
 // Releases a subtree without recursion: while the top has a left operand, that operand is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BlockArena.h"
 #include "core/TreeNodes.h"
 
 #include <cstddef>
@@ -27,6 +28,13 @@ public:
     TTree& operator=(const TTree&) = delete;
     // Releases the whole tree without recursing, however deep it is.
     virtual ~TTree();
+
+    // Objects and node records come from one arena, so that a node's object and record, and the
+    // nodes of one subtree, lie close together.
+    static void* operator new(std::size_t size) { return TBlockArena::Tree().Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        TBlockArena::Tree().Release(block, size);
+    }
 
     // Releases the object and its node record but none of the operands, which go back to the
     // caller as {left, right}.
@@ -63,6 +71,11 @@ struct TNode {
     char Value = '\0';
     std::unique_ptr<TTree> Left;
     std::unique_ptr<TTree> Right;
+
+    static void* operator new(std::size_t size) { return TBlockArena::Tree().Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        TBlockArena::Tree().Release(block, size);
+    }
 };
 
 // The node's character when it is a leaf, the null character when it is an operator.

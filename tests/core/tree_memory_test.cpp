@@ -1,5 +1,6 @@
-// Ownership checks: this program counts live heap blocks, so a test can tell exactly which
-// objects and records an operation leaves behind.
+// Ownership checks: this program counts live heap blocks, and the blocks that the core's arenas
+// hand out, so a test can tell exactly which objects and records an operation leaves behind.
+#include "core/BlockArena.h"
 #include "core/UTree.h"
 
 #include <atomic>
@@ -32,11 +33,18 @@ void operator delete(void* block, std::size_t) noexcept {
 
 namespace {
 
+// Tree objects, node records and stack cells come from the arenas; everything else, and under
+// AddressSanitizer those too, from operator new.
+std::ptrdiff_t Live() {
+    return live +
+           static_cast<std::ptrdiff_t>(TBlockArena::Tree().Live() + TBlockArena::Stack().Live());
+}
+
 // Live blocks that an action leaves behind.
 template <typename Action> std::ptrdiff_t Leaves(Action action) {
-    const std::ptrdiff_t before = live;
+    const std::ptrdiff_t before = Live();
     action();
-    return live - before;
+    return Live() - before;
 }
 
 TEST(TreeMemory, a_build_allocates_a_record_per_node_and_an_object_per_node_but_the_root) {
