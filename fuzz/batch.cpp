@@ -3,6 +3,7 @@
 // gives back its line and renders its trees consistently.
 #include "cli/Batch.h"
 
+#include "fuzz/MemoryFile.h"
 #include "fuzz/Require.h"
 #include "input/Guard.h"
 
@@ -12,36 +13,9 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
-
-// A file in memory, open for the time of one run.
-class TMemoryFile {
-public:
-    TMemoryFile() : FFd(memfd_create("batch", MFD_CLOEXEC)) {
-        Require(FFd >= 0, "a file in memory can be made");
-    }
-    TMemoryFile(const TMemoryFile&) = delete;
-    TMemoryFile& operator=(const TMemoryFile&) = delete;
-    ~TMemoryFile() { ::close(FFd); }
-
-    [[nodiscard]] int Fd() const noexcept { return FFd; }
-
-    [[nodiscard]] std::string ReadAll() const {
-        std::string bytes;
-        char buffer[4096];
-        ssize_t count = 0;
-        for (off_t at = 0; (count = ::pread(FFd, buffer, sizeof buffer, at)) > 0; at += count)
-            bytes.append(buffer, static_cast<std::size_t>(count));
-        return bytes;
-    }
-
-private:
-    int FFd;
-};
 
 std::string Latin1ToUtf8(std::string_view bytes) {
     std::string text;
@@ -97,11 +71,8 @@ void CheckAnswer(const std::string& answer, const std::string& line, batch::TMod
 }
 
 void CheckAnswers(const std::string& input, batch::TMode mode) {
-    const TMemoryFile in;
+    const TMemoryFile in(input);
     const TMemoryFile out;
-    Require(::write(in.Fd(), input.data(), input.size()) == static_cast<ssize_t>(input.size()),
-            "the input can be written");
-    Require(::lseek(in.Fd(), 0, SEEK_SET) == 0, "the input can be read again");
     batch::TOptions options;
     options.Mode = mode;
     options.Fields = batch::TFields::All(mode == batch::TMode::Typed);

@@ -1,4 +1,5 @@
 #include "cli/Batch.h"
+#include "fuzz/MemoryFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -9,31 +10,6 @@
 #include <vector>
 
 namespace {
-
-// A file in memory that holds the given bytes, read from its start.
-class TMemoryFile {
-public:
-    explicit TMemoryFile(std::string_view bytes = {}) : FFd(memfd_create("batch", MFD_CLOEXEC)) {
-        EXPECT_EQ(::write(FFd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-        ::lseek(FFd, 0, SEEK_SET);
-    }
-    TMemoryFile(const TMemoryFile&) = delete;
-    TMemoryFile& operator=(const TMemoryFile&) = delete;
-    ~TMemoryFile() { ::close(FFd); }
-
-    [[nodiscard]] int Fd() const noexcept { return FFd; }
-    [[nodiscard]] std::string ReadAll() const {
-        std::string bytes;
-        char buffer[4096];
-        ssize_t count = 0;
-        for (off_t at = 0; (count = ::pread(FFd, buffer, sizeof buffer, at)) > 0; at += count)
-            bytes.append(buffer, static_cast<std::size_t>(count));
-        return bytes;
-    }
-
-private:
-    int FFd;
-};
 
 batch::TOptions Options(std::vector<const char*> args) {
     return batch::ParseOptions(args);
