@@ -1,4 +1,4 @@
-// velmora-batch as a whole process, against two yardsticks measured in the same iterations, so
+// velmora-batch as a whole process, against three yardsticks measured in the same iterations, so
 // that a machine that speeds up or slows down during the run moves both sides alike:
 // - with --fields simplified_infix, against velmora_baseline, the same steps written plainly;
 // - with every key, against the core chain alone, run in this process with its memory already
