@@ -1,7 +1,10 @@
-// velmora-batch as a whole process, against two yardsticks measured in the same iterations, so
+// velmora-batch as a whole process, against three yardsticks measured in the same iterations, so
 // that a machine that speeds up or slows down during the run moves both sides alike:
 // - with --fields simplified_infix, against velmora_baseline, the same steps written plainly;
-// - with every key, against the core chain alone, run in this process.
+// - with every key, against the core chain alone, run in this process with its memory already
+//   touched by the runs before;
+// - with every key, against the core chain alone as a fresh process (velmora_core_chain), which
+//   like velmora-batch pays for the first touch of its memory.
 // Each iteration starts the programs on a line of 1 MiB of random infix text and waits for them.
 // The time of a run is its CPU time, user and system, as the system accounts it to the finished
 // child; the counters give both sides per run in milliseconds and their ratio.
@@ -146,6 +149,24 @@ void AllKeysAgainstChain(benchmark::State& state) {
     Report(state, "batch_ms", batch, "chain_ms", chain);
 }
 
+void AllKeysAgainstChainProcess(benchmark::State& state) {
+    const TInput& input = Input();
+    CpuSecondsOf({VELMORA_CORE_CHAIN, input.Path()}, input.Output());
+    if (ReadFile(input.Output()) != RunChain(input.Text()).Simplified + '\n') {
+        state.SkipWithError("the chain's answer differs from the simplified infix text");
+        return;
+    }
+    double batch = 0;
+    double chain = 0;
+    for (auto _ : state) {
+        const double run = CpuSecondsOf({VELMORA_BATCH, input.Path()}, input.Output());
+        state.SetIterationTime(run);
+        batch += run;
+        chain += CpuSecondsOf({VELMORA_CORE_CHAIN, input.Path()}, input.Output());
+    }
+    Report(state, "batch_ms", batch, "chain_process_ms", chain);
+}
+
 BENCHMARK(SimplifiedInfixAgainstBaseline)
     ->Name("Process/simplified_infix_vs_baseline/1MiB")
     ->UseManualTime()
@@ -153,6 +174,11 @@ BENCHMARK(SimplifiedInfixAgainstBaseline)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(AllKeysAgainstChain)
     ->Name("Process/all_keys_vs_chain/1MiB")
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(AllKeysAgainstChainProcess)
+    ->Name("Process/all_keys_vs_chain_process/1MiB")
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);

@@ -20,9 +20,8 @@ namespace {
 
 // The outline and the infix text of the tree, as far as they are asked for.
 void WriteTree(const TTree& tree, TKey outlineKey, TKey infixKey, const TOptions& options,
-               TAnswerWriter& writer) {
+               TCompactOutline& outline, TAnswerWriter& writer) {
     if (options.Fields.Has(outlineKey)) {
-        TCompactOutline outline;
         tree.Display(outline);
         writer.Outline(KeyName(outlineKey), outline);
     }
@@ -32,7 +31,8 @@ void WriteTree(const TTree& tree, TKey outlineKey, TKey infixKey, const TOptions
 
 } // namespace
 
-void WriteAnswer(std::string_view line, const TOptions& options, TAnswerWriter& writer) {
+void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline& outline,
+                 TAnswerWriter& writer) {
     const TFields& fields = options.Fields;
     if (fields.Has(TKey::Input))
         writer.String(KeyName(TKey::Input), line);
@@ -69,10 +69,13 @@ void WriteAnswer(std::string_view line, const TOptions& options, TAnswerWriter& 
     std::string().swap(typed);
     if (!fields.HasFrom(TKey::Outline))
         return;
+    // A tree has a node for each character of its postfix text, and lists them all.
+    if (fields.Has(TKey::Outline) || fields.Has(TKey::SimplifiedOutline))
+        outline.Reserve(postfix.size());
     TTree tree;
     tree.BuildFromPostfix(postfix);
     std::string().swap(postfix);
-    WriteTree(tree, TKey::Outline, TKey::Infix, options, writer);
+    WriteTree(tree, TKey::Outline, TKey::Infix, options, outline, writer);
     if (fields.Has(TKey::SimplificationSteps)) {
         TSimplificationRecord steps;
         tree.Simplify(steps);
@@ -82,12 +85,13 @@ void WriteAnswer(std::string_view line, const TOptions& options, TAnswerWriter& 
     } else {
         return;
     }
-    WriteTree(tree, TKey::SimplifiedOutline, TKey::SimplifiedInfix, options, writer);
+    WriteTree(tree, TKey::SimplifiedOutline, TKey::SimplifiedInfix, options, outline, writer);
 }
 
 bool AnswerLines(int fd, std::string_view name, const TOptions& options, TOutput& output) {
     TLineReader reader(fd, [&output] { output.Flush(); });
     TAnswerWriter writer(output);
+    TCompactOutline outline;
     bool answeredAll = true;
     std::size_t number = 0;
     for (;;) {
@@ -104,7 +108,7 @@ bool AnswerLines(int fd, std::string_view name, const TOptions& options, TOutput
         bool answered = result == TLineReader::TResult::Line;
         if (answered) {
             try {
-                WriteAnswer(line, options, writer);
+                WriteAnswer(line, options, outline, writer);
             } catch (const std::bad_alloc&) {
                 // Whatever the line held is released by now.
                 answered = false;

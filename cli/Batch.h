@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/AnswerWriter.h"
+#include "cli/CompactOutline.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 
@@ -11,8 +12,10 @@ namespace batch {
 // Writes the answer for one line, limited to the keys asked for, each as soon as it is known:
 // the text that it gives (typed), whether that text enables the convert command, and what the
 // convert command and then the simplify command make of it. Only what a key asked for needs is
-// computed. Throws std::bad_alloc when memory runs out; the keys written before stay whole.
-void WriteAnswer(std::string_view line, const TOptions& options, TAnswerWriter& writer);
+// computed. The outlines are listed into the given outline, which keeps its memory for the next
+// listing. Throws std::bad_alloc when memory runs out; the keys written before stay whole.
+void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline& outline,
+                 TAnswerWriter& writer);
 
 // Answers every line of the file descriptor, one JSON object a line, and returns whether every
 // line was read and answered. A line that runs out of memory is answered with the key error and

@@ -7,6 +7,11 @@ void TCompactOutline::Clear() {
     FTexts.clear();
 }
 
+void TCompactOutline::Reserve(std::size_t items) {
+    FLevels.reserve(items);
+    FTexts.reserve(items);
+}
+
 TTreeNode TCompactOutline::AddChild(TTreeNode parent, std::string_view text) {
     const std::size_t level = parent.Id + 1;
     FLevels.push_back(static_cast<std::uint32_t>(level));

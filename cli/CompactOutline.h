@@ -11,12 +11,15 @@ namespace batch {
 
 // An item list that keeps no more of a listing than an answer writes: each item's level and its
 // one character, five bytes an item. An item is named by its level, all that a child needs of
-// its parent, so that nothing is looked up.
+// its parent, so that nothing is looked up. Clear keeps the memory, so that one outline serves
+// the listings of line after line without growing again from empty.
 class TCompactOutline final : public TTreeNodes {
 public:
     void Clear() override;
     // Takes the first character of the text: a tree lists one character a node.
     TTreeNode AddChild(TTreeNode parent, std::string_view text) override;
+    // Makes room for the given number of items at once.
+    void Reserve(std::size_t items);
 
     [[nodiscard]] std::size_t Count() const noexcept { return FTexts.size(); }
     [[nodiscard]] std::uint32_t Level(std::size_t index) const noexcept { return FLevels[index]; }

@@ -51,8 +51,9 @@ void TLineReader::Keep(std::string_view bytes) noexcept {
 }
 
 TLineReader::TResult TLineReader::Next(std::string_view& line) {
-    // The long line of the last call goes, and with it memory that could be large.
-    std::string().swap(FLong);
+    // The long line of the last call goes, but its memory stays for the next long line: a file
+    // of long lines then maps and touches it once, not once a line.
+    FLong.clear();
     FLongDropped = false;
     bool started = false;
     for (;;) {
