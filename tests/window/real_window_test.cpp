@@ -312,9 +312,10 @@ private slots:
 
     void opens_the_steps_from_the_outlines_context_menu() {
         // The outline's context menu holds the one entry, which opens the steps window.
+        const int windows = VisibleWindows();
         QVERIFY(Click(
             Extents(Control(QStringLiteral("tree"), QStringLiteral("Получившееся дерево:"))), 3));
-        QTest::qWait(500);
+        QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows(), windows + 1, 20'000);
         QVERIFY(Xdotool({"key", "--delay", "100", "Down", "Return"}));
         QString steps;
         QVERIFY(Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Ход решения$"}, &steps));
