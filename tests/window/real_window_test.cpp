@@ -5,12 +5,16 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QTimer>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -23,6 +27,8 @@ struct TAccessible {
     QString Path;
 };
 
+// How long a call on the accessibility bus may take, in milliseconds.
+constexpr int CallTimeout = 5'000;
 constexpr uint StateEnabled = 8; // bit of the accessibility bus's state set
 constexpr uint ScreenCoordinates = 0;
 
@@ -56,8 +62,17 @@ class RealWindowTest : public QObject {
             QDBusMessage::createMethodCall(object.Service, object.Path, interface, method);
         call.setArguments(arguments);
         // Waits serving this process's own events, among them the program's requests for the
-        // clipboard that this process holds.
-        return FBus.call(call, QDBus::BlockWithGui, 5'000);
+        // clipboard that this process holds, and never longer than the timeout: a reply that
+        // does not come is an error reply, which the caller's retries can outlast.
+        const QDBusPendingCall pending = FBus.asyncCall(call, CallTimeout);
+        if (!pending.isFinished()) {
+            QDBusPendingCallWatcher watcher(pending);
+            QEventLoop loop;
+            connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+            QTimer::singleShot(CallTimeout, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return pending.isFinished() ? pending.reply() : QDBusMessage();
     }
 
     QList<TAccessible> Children(const TAccessible& object) const {
