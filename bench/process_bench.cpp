@@ -113,24 +113,32 @@ void Report(benchmark::State& state, const char* name, double seconds, const cha
     state.counters["ratio"] = seconds / yardstickSeconds;
 }
 
-void SimplifiedInfixAgainstBaseline(benchmark::State& state) {
+// velmora-batch with the given options against a yardstick program, run in turn in the same
+// iterations. The yardstick must do the same work: its answer is the simplified text of the core.
+void AgainstProcess(benchmark::State& state, const std::vector<std::string>& options,
+                    const char* yardstick, const char* yardstickName) {
     const TInput& input = Input();
-    // The yardstick must do the same work: its answer is the simplified text of the core.
-    CpuSecondsOf({VELMORA_BASELINE, input.Path()}, input.Output());
+    CpuSecondsOf({yardstick, input.Path()}, input.Output());
     if (ReadFile(input.Output()) != RunChain(input.Text()).Simplified + '\n') {
-        state.SkipWithError("the baseline's answer differs from the simplified infix text");
+        state.SkipWithError("the yardstick's answer differs from the simplified infix text");
         return;
     }
+    std::vector<std::string> arguments{VELMORA_BATCH};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.push_back(input.Path());
     double batch = 0;
-    double baseline = 0;
+    double measure = 0;
     for (auto _ : state) {
-        const double run = CpuSecondsOf(
-            {VELMORA_BATCH, "--fields", "simplified_infix", input.Path()}, input.Output());
+        const double run = CpuSecondsOf(arguments, input.Output());
         state.SetIterationTime(run);
         batch += run;
-        baseline += CpuSecondsOf({VELMORA_BASELINE, input.Path()}, input.Output());
+        measure += CpuSecondsOf({yardstick, input.Path()}, input.Output());
     }
-    Report(state, "batch_ms", batch, "baseline_ms", baseline);
+    Report(state, "batch_ms", batch, yardstickName, measure);
+}
+
+void SimplifiedInfixAgainstBaseline(benchmark::State& state) {
+    AgainstProcess(state, {"--fields", "simplified_infix"}, VELMORA_BASELINE, "baseline_ms");
 }
 
 void AllKeysAgainstChain(benchmark::State& state) {
@@ -150,21 +158,7 @@ void AllKeysAgainstChain(benchmark::State& state) {
 }
 
 void AllKeysAgainstChainProcess(benchmark::State& state) {
-    const TInput& input = Input();
-    CpuSecondsOf({VELMORA_CORE_CHAIN, input.Path()}, input.Output());
-    if (ReadFile(input.Output()) != RunChain(input.Text()).Simplified + '\n') {
-        state.SkipWithError("the chain's answer differs from the simplified infix text");
-        return;
-    }
-    double batch = 0;
-    double chain = 0;
-    for (auto _ : state) {
-        const double run = CpuSecondsOf({VELMORA_BATCH, input.Path()}, input.Output());
-        state.SetIterationTime(run);
-        batch += run;
-        chain += CpuSecondsOf({VELMORA_CORE_CHAIN, input.Path()}, input.Output());
-    }
-    Report(state, "batch_ms", batch, "chain_process_ms", chain);
+    AgainstProcess(state, {}, VELMORA_CORE_CHAIN, "chain_process_ms");
 }
 
 BENCHMARK(SimplifiedInfixAgainstBaseline)
