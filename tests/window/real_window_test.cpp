@@ -96,18 +96,23 @@ class RealWindowTest : public QObject {
         return children;
     }
 
+    // A property of the object, of one of its interfaces on the bus.
+    QVariant Property(const TAccessible& object, const QString& interface,
+                      const QString& name) const {
+        const QDBusMessage reply = Call(object, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                        QStringLiteral("Get"), {interface, name});
+        return reply.arguments().value(0).value<QDBusVariant>().variant();
+    }
+
     QString Name(const TAccessible& object) const {
-        const QDBusMessage reply =
-            Call(object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                 {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")});
-        return reply.arguments().value(0).value<QDBusVariant>().variant().toString();
+        return Property(object, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name"))
+            .toString();
     }
 
     QString Description(const TAccessible& object) const {
-        const QDBusMessage reply =
-            Call(object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                 {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Description")});
-        return reply.arguments().value(0).value<QDBusVariant>().variant().toString();
+        return Property(object, QStringLiteral("org.a11y.atspi.Accessible"),
+                        QStringLiteral("Description"))
+            .toString();
     }
 
     QString Role(const TAccessible& object) const {
@@ -206,11 +211,9 @@ class RealWindowTest : public QObject {
     }
 
     TAccessible Parent(const TAccessible& object) const {
-        const QDBusMessage reply =
-            Call(object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                 {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Parent")});
         const auto parent =
-            reply.arguments().value(0).value<QDBusVariant>().variant().value<QDBusArgument>();
+            Property(object, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Parent"))
+                .value<QDBusArgument>();
         TAccessible result;
         QDBusObjectPath path;
         parent.beginStructure();
@@ -222,11 +225,9 @@ class RealWindowTest : public QObject {
 
     // The number of rows of a table of the steps window, as a screen reader reads it.
     int StepsRows(const QString& table) const {
-        const QDBusMessage reply =
-            Call(StepsControl(QStringLiteral("table"), table),
-                 QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                 {QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NRows")});
-        return reply.arguments().value(0).value<QDBusVariant>().variant().toInt();
+        return Property(StepsControl(QStringLiteral("table"), table),
+                        QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NRows"))
+            .toInt();
     }
 
     void CloseWindow() const {
