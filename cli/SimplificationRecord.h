@@ -16,10 +16,10 @@ public:
         std::size_t At;
     };
 
-    void Rewriting(int rule, std::size_t at, const TTree&) override {
-        FRewrites.push_back({rule, at});
+    void Rewriting(const TRuleMatch& match, std::size_t at, const TTree&) override {
+        FRewrites.push_back({match.Rule, at});
     }
-    void Rewritten(int, std::size_t, const TTree&) override {}
+    void Rewritten(const TRuleMatch&, std::size_t, const TTree&) override {}
 
     [[nodiscard]] const std::vector<TRewrite>& Rewrites() const noexcept { return FRewrites; }
 

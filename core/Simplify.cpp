@@ -1,7 +1,10 @@
 #include "core/CharClasses.h"
+#include "core/SimplificationRules.h"
 #include "core/SimplifyObserver.h"
 #include "core/UTree.h"
 
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -13,8 +16,8 @@ struct TNoObserver {
         void Set(std::size_t) noexcept {}
         [[nodiscard]] std::size_t Get() const noexcept { return 0; }
     };
-    void Rewriting(int, std::size_t, const TTree&) noexcept {}
-    void Rewritten(int, std::size_t, const TTree&) noexcept {}
+    void Rewriting(const TRuleMatch&, std::size_t, const TTree&) noexcept {}
+    void Rewritten(const TRuleMatch&, std::size_t, const TTree&) noexcept {}
 };
 
 // Passes a TSimplifyObserver on, with the preorder position of every node.
@@ -24,11 +27,11 @@ struct TObserved {
         [[nodiscard]] std::size_t Get() const noexcept { return Value; }
         std::size_t Value = 0;
     };
-    void Rewriting(int rule, std::size_t at, const TTree& tree) {
-        Observer.Rewriting(rule, at, tree);
+    void Rewriting(const TRuleMatch& match, std::size_t at, const TTree& tree) {
+        Observer.Rewriting(match, at, tree);
     }
-    void Rewritten(int rule, std::size_t at, const TTree& tree) {
-        Observer.Rewritten(rule, at, tree);
+    void Rewritten(const TRuleMatch& match, std::size_t at, const TTree& tree) {
+        Observer.Rewritten(match, at, tree);
     }
     TSimplifyObserver& Observer;
 };
@@ -90,35 +93,50 @@ template <class Observer> void TTree::ApplyRules(Observer& observer, std::size_t
         return;
     const char left = LeafChar(*node.Left);
     const char right = LeafChar(*node.Right);
-    const auto apply = [&](int rule, void (TTree::*rewrite)() noexcept) {
-        observer.Rewriting(rule, at, *this);
-        (this->*rewrite)();
-        observer.Rewritten(rule, at, *this);
+    // The rows are unrolled at compile time under the case of their operator, so that every test
+    // is a comparison with constants, as fast as rules written out by hand; the first rule that
+    // holds is applied. Every rule's operator is one of the language's four.
+    const auto tryRule =
+        [&]<char Operator, std::size_t Row>(std::integral_constant<char, Operator>,
+                                            std::integral_constant<std::size_t, Row>) {
+            constexpr TSimplificationRule rule = SimplificationRules[Row];
+            if constexpr (rule.Operator != Operator) {
+                return false;
+            } else {
+                if (!Holds(rule.Test, left, right))
+                    return false;
+                // Worked out only for an observer that watches: the plain pass drops it.
+                const TRuleTest held = HeldAs(rule.Test, left);
+                const TRuleMatch match{rule.Number, held, FoundLeaf(held, left, right)};
+                observer.Rewriting(match, at, *this);
+                if constexpr (rule.Rewrite == TRuleRewrite::TakeLeft)
+                    TakeLeft();
+                else if constexpr (rule.Rewrite == TRuleRewrite::TakeRight)
+                    TakeRight();
+                else
+                    MakeZero();
+                observer.Rewritten(match, at, *this);
+                return true;
+            }
+        };
+    const auto tryRules = [&]<char Operator>(std::integral_constant<char, Operator> op) {
+        [&]<std::size_t... Row>(std::index_sequence<Row...>) {
+            (tryRule(op, std::integral_constant<std::size_t, Row>()) || ...);
+        }
+        (std::make_index_sequence<SimplificationRules.size()>());
     };
     switch (node.Value) {
     case '+':
-        if (left == '0')
-            apply(1, &TTree::TakeRight);
-        else if (right == '0')
-            apply(2, &TTree::TakeLeft);
+        tryRules(std::integral_constant<char, '+'>());
         break;
     case '-':
-        if (right == '0')
-            apply(3, &TTree::TakeLeft);
-        else if (left != '\0' && left == right)
-            apply(4, &TTree::MakeZero);
+        tryRules(std::integral_constant<char, '-'>());
         break;
     case '/':
-        if (left == '0')
-            apply(5, &TTree::MakeZero);
+        tryRules(std::integral_constant<char, '/'>());
         break;
     case '*':
-        if (left == '0' || right == '0')
-            apply(6, &TTree::MakeZero);
-        else if (left == '1')
-            apply(7, &TTree::TakeRight);
-        else if (right == '1')
-            apply(8, &TTree::TakeLeft);
+        tryRules(std::integral_constant<char, '*'>());
         break;
     default:
         break;

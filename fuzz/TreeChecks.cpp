@@ -1,6 +1,7 @@
 #include "fuzz/TreeChecks.h"
 
 #include "core/CharClasses.h"
+#include "core/SimplificationRules.h"
 #include "fuzz/InfixForm.h"
 #include "fuzz/Require.h"
 #include "input/InfixToPostfix.h"
@@ -33,42 +34,83 @@ template <typename Visit> void ForEachPostorder(const TTree& tree, Visit visit) 
     }
 }
 
-// The expression's value in an algebra in which every simplification rule is an identity:
-// integers modulo 2^64 with +, - and *, and x/y read as x*(y*K+C), which is 0 whenever x is.
-// Operands other than 0 and 1 stand for scattered values, equal characters for equal values.
+// The value of an operand in the algebra below: 0 and 1 stand for themselves, other characters
+// for scattered values, equal characters for equal values.
+std::uint64_t OperandValue(char c) {
+    if (c == '0' || c == '1')
+        return static_cast<std::uint64_t>(c - '0');
+    std::uint64_t x = static_cast<unsigned char>(c) * 0x9E3779B97F4A7C15u;
+    x ^= x >> 31;
+    return x * 0xBF58476D1CE4E5B9u + 2;
+}
+
+// An operator applied in the algebra: integers modulo 2^64 with +, - and *, and x/y read as
+// x*(y*K+C), which is 0 whenever x is.
+std::uint64_t Apply(char op, std::uint64_t left, std::uint64_t right) {
+    switch (op) {
+    case '+':
+        return left + right;
+    case '-':
+        return left - right;
+    case '*':
+        return left * right;
+    default:
+        return left * (right * 0xD6E8FEB86659FD93u + 0x2545F4914F6CDD1Du);
+    }
+}
+
+// The expression's value in an algebra in which every simplification rule is an identity.
 std::uint64_t Value(const TTree& tree) {
-    const auto operand = [](char c) -> std::uint64_t {
-        if (c == '0' || c == '1')
-            return static_cast<std::uint64_t>(c - '0');
-        std::uint64_t x = static_cast<unsigned char>(c) * 0x9E3779B97F4A7C15u;
-        x ^= x >> 31;
-        return x * 0xBF58476D1CE4E5B9u + 2;
-    };
     std::vector<std::uint64_t> values;
     ForEachPostorder(tree, [&](const TNode& node) {
         if (!chars::IsOperator(node.Value)) {
-            values.push_back(operand(node.Value));
+            values.push_back(OperandValue(node.Value));
             return;
         }
         const std::uint64_t right = values.back();
         values.pop_back();
-        std::uint64_t& left = values.back();
-        switch (node.Value) {
-        case '+':
-            left += right;
-            break;
-        case '-':
-            left -= right;
-            break;
-        case '*':
-            left *= right;
-            break;
-        default:
-            left *= right * 0xD6E8FEB86659FD93u + 0x2545F4914F6CDD1Du;
-            break;
-        }
+        values.back() = Apply(node.Value, values.back(), right);
     });
     return values.empty() ? 0 : values.back();
+}
+
+// What a rule's test asks of the leaf characters of two operands ('\0' for an operator), read
+// here apart from Simplify.
+bool TestHolds(TRuleTest test, char left, char right) {
+    switch (test) {
+    case TRuleTest::LeftIsZero:
+        return left == '0';
+    case TRuleTest::RightIsZero:
+        return right == '0';
+    case TRuleTest::LeftIsOne:
+        return left == '1';
+    case TRuleTest::RightIsOne:
+        return right == '1';
+    case TRuleTest::SameLeaves:
+        return left != '\0' && left == right;
+    case TRuleTest::EitherIsZero:
+        return left == '0' || right == '0';
+    }
+    return false;
+}
+
+// Simplify keeps the value only while every rule of the table is an identity of the algebra: a
+// rule added to the table fails here until the algebra honours it.
+void CheckRulesAreIdentities() {
+    constexpr std::string_view leaves = "01aZ7";
+    for (const TSimplificationRule& rule : SimplificationRules)
+        for (const char left : leaves)
+            for (const char right : leaves) {
+                if (!TestHolds(rule.Test, left, right))
+                    continue;
+                const std::uint64_t l = OperandValue(left);
+                const std::uint64_t r = OperandValue(right);
+                const std::uint64_t rewritten = rule.Rewrite == TRuleRewrite::TakeLeft    ? l
+                                                : rule.Rewrite == TRuleRewrite::TakeRight ? r
+                                                                                          : 0;
+                Require(Apply(rule.Operator, l, r) == rewritten,
+                        "every simplification rule is an identity of the value's algebra");
+            }
 }
 
 bool SameTree(const TTree& a, const TTree& b) {
@@ -136,23 +178,9 @@ void CheckNoRuleApplies(const TTree& tree) {
             return;
         const char left = leaf(*node.Left);
         const char right = leaf(*node.Right);
-        switch (node.Value) {
-        case '+':
-            Require(left != '0' && right != '0', "no + with the leaf 0 is left after Simplify");
-            break;
-        case '-':
-            Require(right != '0', "no - with the leaf 0 on the right is left after Simplify");
-            Require(left == '\0' || left != right,
-                    "no - between two equal leaves is left after Simplify");
-            break;
-        case '/':
-            Require(left != '0', "no / with the leaf 0 on the left is left after Simplify");
-            break;
-        default:
-            Require(left != '0' && right != '0' && left != '1' && right != '1',
-                    "no * with the leaf 0 or 1 is left after Simplify");
-            break;
-        }
+        for (const TSimplificationRule& rule : SimplificationRules)
+            Require(rule.Operator != node.Value || !TestHolds(rule.Test, left, right),
+                    "no rule applies anywhere after Simplify");
     });
 }
 
@@ -224,6 +252,8 @@ std::size_t CheckRenderings(const TTree& tree, TCountingOutline& outline) {
 }
 
 void CheckSimplify(TTree& tree, std::size_t nodes, TCountingOutline& outline) {
+    static const bool identities = (CheckRulesAreIdentities(), true);
+    (void)identities;
     const std::uint64_t value = Value(tree);
     tree.Simplify();
     const std::size_t simplified = CheckRenderings(tree, outline);

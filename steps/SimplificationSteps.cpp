@@ -2,21 +2,26 @@
 
 #include <array>
 
-void TSimplificationSteps::Rewriting(int rule, std::size_t at, const TTree& tree) {
-    FExcerpt.AppendTo(FTexts, tree);
-    FRewrites.push_back({rule, at, FTexts.size(), FTexts.size()});
+void TSimplificationSteps::Rewriting(const TRuleMatch& match, std::size_t at, const TTree& tree) {
+    if (FTextsKept)
+        FExcerpt.AppendTo(FTexts, tree);
+    FRewrites.push_back({match, at, FTexts.size(), FTexts.size()});
 }
 
-void TSimplificationSteps::Rewritten(int, std::size_t, const TTree& tree) {
+void TSimplificationSteps::Rewritten(const TRuleMatch&, std::size_t, const TTree& tree) {
     // Simplify calls it only after Rewriting; a stray call has nothing to complete.
-    if (FRewrites.empty())
+    if (FRewrites.empty() || !FTextsKept)
         return;
     FExcerpt.AppendTo(FTexts, tree);
     FRewrites.back().AfterEnd = FTexts.size();
 }
 
 int TSimplificationSteps::Rule(std::size_t rewrite) const {
-    return FRewrites.at(rewrite).Rule;
+    return FRewrites.at(rewrite).Match.Rule;
+}
+
+const TRuleMatch& TSimplificationSteps::Match(std::size_t rewrite) const {
+    return FRewrites.at(rewrite).Match;
 }
 
 std::size_t TSimplificationSteps::At(std::size_t rewrite) const {
@@ -34,7 +39,7 @@ std::string_view TSimplificationSteps::Before(std::size_t rewrite) const {
 }
 
 std::string_view TSimplificationSteps::After(std::size_t rewrite) const {
-    const TRewrite& entry = FRewrites.at(rewrite);
+    const TEntry& entry = FRewrites.at(rewrite);
     return std::string_view(FTexts).substr(entry.BeforeEnd, entry.AfterEnd - entry.BeforeEnd);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SimplificationRules.h"
 #include "core/SimplifyObserver.h"
 #include "steps/InfixExcerpt.h"
 
@@ -9,19 +10,29 @@
 #include <vector>
 
 // The recorded work of Simplify, for a table of its rewrites: pass it to TTree::Simplify. Each
-// rewrite keeps its rule, the position of its node in the tree before Simplify, and the node's
-// subtree before and after as bracketed infix text, cut short in the middle when long. The texts
-// stand end to end in one string, so a million rewrites cost no million strings. A rewrite
-// number of Count() or more throws std::out_of_range.
+// rewrite keeps its match (the rule and why it held), the position of its node in the tree before
+// Simplify, and, unless the record is made without them, the node's subtree before and after as
+// bracketed infix text, cut short in the middle when long. The texts stand end to end in one
+// string, so a million rewrites cost no million strings. A rewrite number of Count() or more
+// throws std::out_of_range.
 class TSimplificationSteps final : public TSimplifyObserver {
 public:
-    void Rewriting(int rule, std::size_t at, const TTree& tree) override;
-    void Rewritten(int rule, std::size_t at, const TTree& tree) override;
+    enum class TTexts { Kept, Omitted };
+
+    explicit TSimplificationSteps(TTexts texts = TTexts::Kept) noexcept
+        : FTextsKept(texts == TTexts::Kept) {}
+
+    void Rewriting(const TRuleMatch& match, std::size_t at, const TTree& tree) override;
+    void Rewritten(const TRuleMatch& match, std::size_t at, const TTree& tree) override;
 
     [[nodiscard]] std::size_t Count() const noexcept { return FRewrites.size(); }
+    // The rule's number in SimplificationRules.
     [[nodiscard]] int Rule(std::size_t rewrite) const;
+    // The rule and why it held: which test, and the leaf that it found.
+    [[nodiscard]] const TRuleMatch& Match(std::size_t rewrite) const;
     // The node's index in the preorder listing of the tree as Simplify found it.
     [[nodiscard]] std::size_t At(std::size_t rewrite) const;
+    // The texts, empty when the record was made without them.
     [[nodiscard]] std::string_view Before(std::size_t rewrite) const;
     [[nodiscard]] std::string_view After(std::size_t rewrite) const;
     // Forgets every rewrite, for the next Simplify.
@@ -32,8 +43,8 @@ public:
     [[nodiscard]] static std::string_view Label(int rule) noexcept;
 
 private:
-    struct TRewrite {
-        int Rule;
+    struct TEntry {
+        TRuleMatch Match;
         std::size_t At;
         std::size_t BeforeEnd;
         std::size_t AfterEnd;
@@ -41,7 +52,8 @@ private:
 
     [[nodiscard]] std::size_t BeforeBegin(std::size_t rewrite) const noexcept;
 
-    std::vector<TRewrite> FRewrites;
+    bool FTextsKept;
+    std::vector<TEntry> FRewrites;
     std::string FTexts;
     TInfixExcerpt FExcerpt;
 };

@@ -1,8 +1,10 @@
 // The yardstick for velmora-batch --fields simplified_infix: the same steps written as plainly as
-// they go, with nothing of the expression core. For each line of the file it builds the tree
-// straight from the infix text by shunting-yard, one heap node per token, applies the eight 0/1
-// rules in one bottom-up pass, writes the bracketed text of the result on a line of its own and
-// releases the tree without recursion.
+// they go, with nothing of the expression core but its table of rules. For each line of the file
+// it builds the tree straight from the infix text by shunting-yard, one heap node per token,
+// applies the rules of the table in one bottom-up pass, writes the bracketed text of the result
+// on a line of its own and releases the tree without recursion.
+#include "core/SimplificationRules.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -120,33 +122,21 @@ void Tree::Rewrite(Node*& slot) {
         return;
     const char left = LeafChar(node->Left);
     const char right = LeafChar(node->Right);
-    Node* kept = nullptr; // the operand that takes the node's place
-    bool zero = false;
-    switch (node->Value) {
-    case '+':
-        kept = left == '0' ? node->Right : right == '0' ? node->Left : nullptr;
-        break;
-    case '-':
-        kept = right == '0' ? node->Left : nullptr;
-        zero = !kept && left != '\0' && left == right;
-        break;
-    case '/':
-        zero = left == '0';
-        break;
-    case '*':
-        zero = left == '0' || right == '0';
-        if (!zero)
-            kept = left == '1' ? node->Right : right == '1' ? node->Left : nullptr;
-        break;
-    }
-    if (zero) {
-        Release(node->Left);
-        Release(node->Right);
-        *node = Node{'0', nullptr, nullptr};
-    } else if (kept) {
+    for (const TSimplificationRule& rule : SimplificationRules) {
+        if (rule.Operator != node->Value || !Holds(rule.Test, left, right))
+            continue;
+        if (rule.Rewrite == TRuleRewrite::MakeZero) {
+            Release(node->Left);
+            Release(node->Right);
+            *node = Node{'0', nullptr, nullptr};
+            return;
+        }
+        // The operand that takes the node's place.
+        Node* kept = rule.Rewrite == TRuleRewrite::TakeLeft ? node->Left : node->Right;
         Release(kept == node->Left ? node->Right : node->Left);
         delete node;
         slot = kept;
+        return;
     }
 }
 

@@ -96,13 +96,13 @@ class TChainFold final : public TSimplifyObserver {
 public:
     explicit TChainFold(std::size_t step) : FStep(step) {}
 
-    void Rewriting(int rule, std::size_t at, const TTree&) override {
-        if (rule != 1 || (Count > 0 && at + FStep != FLast))
+    void Rewriting(const TRuleMatch& match, std::size_t at, const TTree&) override {
+        if (match.Rule != 1 || (Count > 0 && at + FStep != FLast))
             ++Wrong;
         FLast = at;
         ++Count;
     }
-    void Rewritten(int, std::size_t, const TTree&) override {}
+    void Rewritten(const TRuleMatch&, std::size_t, const TTree&) override {}
 
     std::size_t Count = 0;
     std::size_t Wrong = 0;

@@ -1,8 +1,12 @@
 #include "core/Outline.h"
+#include "core/SimplificationRules.h"
+#include "core/SimplifyObserver.h"
 #include "core/UTree.h"
 #include "tests/core/TreeText.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -66,10 +70,76 @@ INSTANTIATE_TEST_SUITE_P(EachRule, SimplifyOneNode, testing::ValuesIn(EachRuleCa
 
 const OneRuleCase RuleOrderCases[] = {
     {"0 0 +", "0", Kept::RightRecord}, {"0 0 -", "0", Kept::LeftRecord},
-    {"1 0 *", "0", Kept::OwnRecord},   {"0 1 *", "0", Kept::OwnRecord},
-    {"1 1 *", "1", Kept::RightRecord}, {"2 1 *", "2", Kept::LeftRecord},
+    {"0 0 /", "0", Kept::OwnRecord},   {"1 0 *", "0", Kept::OwnRecord},
+    {"0 1 *", "0", Kept::OwnRecord},   {"1 1 *", "1", Kept::RightRecord},
+    {"2 1 *", "2", Kept::LeftRecord},
 };
 INSTANTIATE_TEST_SUITE_P(RuleOrder, SimplifyOneNode, testing::ValuesIn(RuleOrderCases));
+
+// Operands that a test holds for, as postfix text: for EitherIsZero both ways.
+std::vector<std::string> OperandsFor(TRuleTest test) {
+    switch (test) {
+    case TRuleTest::LeftIsZero:
+        return {"0 x"};
+    case TRuleTest::RightIsZero:
+        return {"x 0"};
+    case TRuleTest::LeftIsOne:
+        return {"1 x"};
+    case TRuleTest::RightIsOne:
+        return {"x 1"};
+    case TRuleTest::SameLeaves:
+        return {"q q"};
+    case TRuleTest::EitherIsZero:
+        return {"0 x", "x 0"};
+    }
+    return {};
+}
+
+class TFirstMatch final : public TSimplifyObserver {
+public:
+    void Rewriting(const TRuleMatch& match, std::size_t, const TTree&) override {
+        if (Matches++ == 0)
+            First = match;
+    }
+    void Rewritten(const TRuleMatch&, std::size_t, const TTree&) override {}
+
+    TRuleMatch First;
+    int Matches = 0;
+};
+
+TEST(SimplifyByTheTable, each_rule_rewrites_its_node_as_its_row_says_and_tells_what_held) {
+    for (const TSimplificationRule& rule : SimplificationRules) {
+        for (const std::string& operands : OperandsFor(rule.Test)) {
+            const auto tree = Built(operands + ' ' + rule.Operator);
+            SCOPED_TRACE(operands + ' ' + rule.Operator);
+            const TNode* own = tree->FNode.get();
+            const TNode* left = own->Left->FNode.get();
+            const TNode* right = own->Right->FNode.get();
+            TFirstMatch observer;
+            tree->Simplify(observer);
+            ASSERT_EQ(observer.Matches, 1);
+            EXPECT_EQ(observer.First.Rule, rule.Number);
+            const bool leftFound = operands[0] != 'x';
+            const TRuleTest held = rule.Test != TRuleTest::EitherIsZero ? rule.Test
+                                   : leftFound                          ? TRuleTest::LeftIsZero
+                                                                        : TRuleTest::RightIsZero;
+            EXPECT_EQ(observer.First.Held, held);
+            EXPECT_EQ(observer.First.Leaf, leftFound ? operands[0] : operands[2]);
+            switch (rule.Rewrite) {
+            case TRuleRewrite::TakeLeft:
+                EXPECT_EQ(tree->FNode.get(), left);
+                break;
+            case TRuleRewrite::TakeRight:
+                EXPECT_EQ(tree->FNode.get(), right);
+                break;
+            case TRuleRewrite::MakeZero:
+                EXPECT_EQ(tree->FNode.get(), own);
+                EXPECT_EQ(Shape(tree.get()), "0");
+                break;
+            }
+        }
+    }
+}
 
 const SimplifyCase NoRuleCases[] = {
     {"0 x -", "(0)-(x)"},

@@ -80,13 +80,13 @@ class TRuleLog final : public TSimplifyObserver {
 public:
     explicit TRuleLog(const TOutline& before) : FBefore(before) {}
 
-    void Rewriting(int rule, std::size_t at, const TTree& tree) override {
-        Text += (Text.empty() ? "" : " ") + std::to_string(rule) + '@' + std::to_string(at);
+    void Rewriting(const TRuleMatch& match, std::size_t at, const TTree& tree) override {
+        Text += (Text.empty() ? "" : " ") + std::to_string(match.Rule) + '@' + std::to_string(at);
         FRewriting = &tree;
         ASSERT_LT(at, FBefore.Count());
         EXPECT_EQ(FBefore[at].Text, std::string(1, tree.FNode->Value));
     }
-    void Rewritten(int, std::size_t, const TTree& tree) override {
+    void Rewritten(const TRuleMatch&, std::size_t, const TTree& tree) override {
         EXPECT_EQ(&tree, FRewriting);
         FRewriting = nullptr;
     }

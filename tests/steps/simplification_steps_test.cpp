@@ -56,6 +56,79 @@ const RewritesCase RewritesCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Typed, SimplificationStepsTable, testing::ValuesIn(RewritesCases));
 
+std::string TestName(TRuleTest test) {
+    switch (test) {
+    case TRuleTest::LeftIsZero:
+        return "left 0";
+    case TRuleTest::RightIsZero:
+        return "right 0";
+    case TRuleTest::LeftIsOne:
+        return "left 1";
+    case TRuleTest::RightIsOne:
+        return "right 1";
+    case TRuleTest::SameLeaves:
+        return "same";
+    case TRuleTest::EitherIsZero:
+        return "either 0";
+    }
+    return "?";
+}
+
+// The matches of the rewrites, as "rule: test leaf", separated by "; ".
+std::string Matches(const TSimplificationSteps& steps) {
+    std::string text;
+    for (std::size_t i = 0; i < steps.Count(); ++i) {
+        const TRuleMatch& match = steps.Match(i);
+        text += (i ? "; " : "") + std::to_string(match.Rule) + ": " + TestName(match.Held) + ' ' +
+                match.Leaf;
+    }
+    return text;
+}
+
+struct MatchesCase {
+    std::string typed;
+    std::string matches;
+};
+
+void PrintTo(const MatchesCase& matches, std::ostream* out) {
+    *out << testing::PrintToString(matches.typed);
+}
+
+class RewriteReasons : public testing::TestWithParam<MatchesCase> {};
+
+TEST_P(RewriteReasons, say_which_test_held_and_in_which_operand) {
+    const auto tree = Converted(GetParam().typed);
+    TSimplificationSteps steps(TSimplificationSteps::TTexts::Omitted);
+    tree->Simplify(steps);
+    EXPECT_EQ(Matches(steps), GetParam().matches);
+}
+
+// Rule 6 finds its 0 in either operand and says in which, the left one first.
+const MatchesCase MatchesCases[] = {
+    {"0+a", "1: left 0 0"},
+    {"a+0", "2: right 0 0"},
+    {"a-0", "3: right 0 0"},
+    {"a-a", "4: same a"},
+    {"5-5", "4: same 5"},
+    {"0/a", "5: left 0 0"},
+    {"0*a", "6: left 0 0"},
+    {"a*0", "6: right 0 0"},
+    {"0*0", "6: left 0 0"},
+    {"1*0", "6: right 0 0"},
+    {"1*a", "7: left 1 1"},
+    {"a*1", "8: right 1 1"},
+    {"(b-b)/(a+0)", "4: same b; 2: right 0 0; 5: left 0 0"},
+};
+INSTANTIATE_TEST_SUITE_P(Typed, RewriteReasons, testing::ValuesIn(MatchesCases));
+
+TEST(SimplificationSteps, made_without_texts_keeps_the_matches_and_positions_alone) {
+    const auto tree = Converted("(a*1)-(a+0)");
+    TSimplificationSteps steps(TSimplificationSteps::TTexts::Omitted);
+    tree->Simplify(steps);
+    ASSERT_EQ(steps.Count(), 3u);
+    EXPECT_EQ(Rewrites(steps), "8@1 >; 2@4 >; 4@0 >");
+}
+
 TEST(RuleLabels, name_each_rule_by_its_number_and_pattern_and_nothing_else) {
     const std::string_view labels[] = {
         "",           "1: 0+x → x",      "2: x+0 → x", "3: x-0 → x", "4: a-a → 0",
