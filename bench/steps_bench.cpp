@@ -1,10 +1,13 @@
-// Recording the work of the conversion and of Simplify for the steps window and the companion,
-// and laying the tree out for drawing. Besides the time per input byte, each benchmark reports
-// the heap bytes that the record keeps per input byte (state_per_byte).
+// Recording the work of the conversion, of the build of the tree and of Simplify, with the
+// reasons of every step, for the steps window and the companion, and laying the tree out for
+// drawing. Besides the time per input byte, each benchmark reports the heap bytes that the
+// record keeps per input byte (state_per_byte). BuildSteps times the build with its record, to
+// be held against PlainBuild, the same build of the same text without one.
 #include "bench/ExpressionTexts.h"
 #include "core/Outline.h"
 #include "core/UTree.h"
 #include "input/InfixToPostfix.h"
+#include "steps/BuildSteps.h"
 #include "steps/ConversionSteps.h"
 #include "steps/SimplificationSteps.h"
 #include "steps/TreeLayout.h"
@@ -76,6 +79,39 @@ void SimplificationSteps(benchmark::State& state, std::string_view infix) {
     Count(state, infix, before - HeapInUse());
 }
 
+void PlainBuild(benchmark::State& state, std::string_view infix) {
+    const std::string postfix = InfixToPostfix(infix);
+    TTree tree;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tree.BuildFromPostfix("");
+        state.ResumeTiming();
+        tree.BuildFromPostfix(postfix);
+    }
+    Count(state, infix, 0);
+}
+
+void BuildSteps(benchmark::State& state, std::string_view infix) {
+    const std::string postfix = InfixToPostfix(infix);
+    TTree tree;
+    std::optional<TBuildSteps> steps;
+    for (auto _ : state) {
+        state.PauseTiming();
+        steps.reset();
+        tree.BuildFromPostfix("");
+        steps.emplace();
+        state.ResumeTiming();
+        steps->Reserve(postfix);
+        tree.BuildFromPostfix(postfix, *steps);
+    }
+    state.counters["rows"] = static_cast<double>(steps->Count());
+    // The tree is built beside the record; the record's own bytes are what its release gives
+    // back.
+    const std::size_t before = HeapInUse();
+    steps.reset();
+    Count(state, infix, before - HeapInUse());
+}
+
 void Layout(benchmark::State& state, std::string_view infix) {
     TOutline outline;
     {
@@ -140,6 +176,8 @@ using Stage = void (*)(benchmark::State&, std::string_view);
 [[maybe_unused]] const bool Registered = [] {
     constexpr std::pair<const char*, Stage> stages[] = {
         {"ConversionSteps", ConversionSteps},
+        {"PlainBuild", PlainBuild},
+        {"BuildSteps", BuildSteps},
         {"SimplificationSteps", SimplificationSteps},
         {"Layout", Layout},
     };

@@ -1,5 +1,6 @@
 #include "core/UTree.h"
 
+#include "core/BuildObserver.h"
 #include "core/CharClasses.h"
 #include "core/UStack.h"
 
@@ -63,24 +64,58 @@ std::string_view Trim(std::string_view text) noexcept {
     return text.substr(first, end - first);
 }
 
+// Stands in for an observer when nobody watches: the calls are empty and inline, so the plain
+// build compiles to the scan alone.
+struct TNoObserver {
+    void Leaf(std::size_t, char) noexcept {}
+    void Node(std::size_t, char) noexcept {}
+    void Short(std::size_t, char, int) noexcept {}
+    void Ignored(std::size_t, char) noexcept {}
+    void Ended(bool) noexcept {}
+};
+
 // The tree that a postfix text leaves on top of the working stack, or nullptr when an operator
 // finds fewer than two operands or no tree is left. The trees below the top are released.
-std::unique_ptr<TTree> BuildTop(std::string_view text) {
+// `offset` is where the trimmed text stands in the text as given, for the observer.
+template <class Observer>
+std::unique_ptr<TTree> BuildTop(std::string_view text, std::size_t offset, Observer& observer) {
     TTreeStack stack;
-    for (const char c : text) {
+    for (const char& c : text) {
+        const auto at = [&] { return offset + static_cast<std::size_t>(&c - text.data()); };
         if (chars::IsOperator(c)) {
             // The first tree popped is the right operand.
             std::unique_ptr<TTree> right = stack.Pop();
             std::unique_ptr<TTree> left = stack.Pop();
-            if (!left || !right)
+            if (!left || !right) {
+                observer.Short(at(), c, right ? 1 : 2);
+                observer.Ended(false);
                 return nullptr;
+            }
             stack.Push(std::make_unique<TTree>(c, std::move(left), std::move(right)));
+            observer.Node(at(), c);
         } else if (chars::IsOperand(c)) {
             stack.Push(std::make_unique<TTree>(c));
+            observer.Leaf(at(), c);
+        } else if (c != ' ') {
+            // Brackets and every other character are ignored.
+            observer.Ignored(at(), c);
         }
-        // Blanks separate tokens; brackets and every other character are ignored.
     }
-    return stack.Pop();
+    std::unique_ptr<TTree> top = stack.Pop();
+    observer.Ended(top != nullptr);
+    return top;
+}
+
+template <class Observer> void Build(TTree& tree, std::string_view postfix, Observer& observer) {
+    // The previous tree goes first: a text of megabytes makes trees of millions of nodes, and
+    // the new one can then reuse the memory of the old instead of adding to it.
+    tree.FNode.reset();
+    const std::string_view trimmed = Trim(postfix);
+    std::unique_ptr<TTree> top =
+        BuildTop(trimmed, static_cast<std::size_t>(trimmed.data() - postfix.data()), observer);
+    // Adopting the new root's node record keeps this object, and every reference to it, valid.
+    tree.FNode = top ? std::move(top->FNode) : nullptr;
+    (void)TTree::FreeShell(std::move(top));
 }
 
 } // namespace
@@ -105,11 +140,10 @@ TTree::FreeShell(std::unique_ptr<TTree> tree) noexcept {
 }
 
 void TTree::BuildFromPostfix(std::string_view postfix) {
-    // The previous tree goes first: a text of megabytes makes trees of millions of nodes, and
-    // the new one can then reuse the memory of the old instead of adding to it.
-    FNode.reset();
-    std::unique_ptr<TTree> top = BuildTop(Trim(postfix));
-    // Adopting the new root's node record keeps this object, and every reference to it, valid.
-    FNode = top ? std::move(top->FNode) : nullptr;
-    (void)FreeShell(std::move(top));
+    TNoObserver nobody;
+    Build(*this, postfix, nobody);
+}
+
+void TTree::BuildFromPostfix(std::string_view postfix, TBuildObserver& observer) {
+    Build(*this, postfix, observer);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+class TBuildObserver;
 class TSimplifyObserver;
 class TTree;
 struct TNode;
@@ -45,6 +46,8 @@ public:
     // than two operands, or that leaves no tree, gives the empty tree; of several trees left at
     // the end the one completed last is kept. This object stays the caller's object.
     void BuildFromPostfix(std::string_view postfix);
+    // The same build, telling the observer every token that it reads, and the end.
+    void BuildFromPostfix(std::string_view postfix, TBuildObserver& observer);
 
     // Clears the list and lists the tree into it, an operator before its operands, left first.
     void Display(TTreeNodes& items) const;
