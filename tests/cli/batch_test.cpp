@@ -124,6 +124,30 @@ TEST(Batch, answers_each_line_and_drops_the_carriage_return_before_the_line_end)
               "\n");
 }
 
+struct EscapeCase {
+    std::string input;
+    std::string written;
+};
+
+// An escape changes its own characters and none after it: the hexadecimal digits of a \u escape
+// are written in lower case, and the letters that follow keep theirs.
+const EscapeCase EscapeCases[] = {
+    {"\x01"
+     "ABCDEF",
+     R"(\u0001ABCDEF)"},
+    {"\x1f\x1b"
+     "Ab",
+     R"(\u001f\u001bAb)"},
+    {"\"uABCD", R"(\"uABCD)"},
+    {R"(\uABCD)", R"(\\uABCD)"},
+    {"\tuDEF0", R"(\tuDEF0)"},
+};
+
+TEST(Batch, an_escape_changes_only_its_own_characters) {
+    for (const auto& [input, written] : EscapeCases)
+        EXPECT_EQ(Answers(input, {"--fields", "input"}), R"({"input":")" + written + "\"}\n");
+}
+
 // Lines around the size of a read, so that lines and their ends fall across reads.
 const std::vector<std::size_t> LongLineSizes[] = {
     {65535, 1, 65536},
@@ -166,6 +190,26 @@ TEST(Batch, a_failed_write_throws_the_reason) {
         EXPECT_EQ(error.Errno, ENOSPC);
     }
     ::close(full);
+}
+
+// The run stops at the first failed write, and what could not be written is dropped: the
+// message that follows flushes the output again, which must neither write it nor throw.
+TEST(Batch, a_flush_after_a_failed_write_neither_writes_again_nor_throws) {
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_NONBLOCK | O_CLOEXEC), 0);
+    const std::string filler(4096, 'f');
+    while (::write(ends[1], filler.data(), filler.size()) > 0) {
+    }
+    batch::TOutput output(ends[1]);
+    output.Write("lost");
+    EXPECT_THROW(output.Flush(), batch::TWriteError) << "the pipe is full";
+    char buffer[4096];
+    while (::read(ends[0], buffer, sizeof buffer) > 0) {
+    }
+    EXPECT_NO_THROW(output.Flush());
+    EXPECT_EQ(::read(ends[0], buffer, sizeof buffer), -1) << "the flush wrote again";
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 struct OptionsCase {
