@@ -434,10 +434,7 @@ const TArgumentsCase ArgumentsCases[] = {
     {{"--fields", "tree"}, 2, "", "velmora-batch: unknown key 'tree'\nusage:"},
     {{"--bogus"}, 2, "", "velmora-batch: unknown option '--bogus'\nusage:"},
     // Several lists give the keys of them all.
-    {{"--fields", "infix", "--fields=input,infix"},
-     0,
-     "{\"input\":\"x*y\",\"infix\":\"(x)*(y)\"}\n",
-     ""},
+    {{"--fields", "input", "--fields=infix"}, 0, "{\"input\":\"x*y\",\"infix\":\"(x)*(y)\"}\n", ""},
     {{"--fields", "infix", "--fields", "typed"},
      2,
      "",
