@@ -1,16 +1,19 @@
-// The tree view: its full expansion, its width, and outlines a million levels deep.
+// The outline view: expanded whole at every depth, painted and worked by keys and mouse as Qt's
+// tree view does, and outlines a million levels deep.
 #include "core/UTree.h"
 #include "platform/TreeView.h"
 #include "platform/UpdateBracket.h"
 #include "tests/QtTestMain.h"
 #include "tests/platform/OutlineText.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QTreeView>
+#include <array>
 #include <string>
+#include <vector>
 
 namespace {
-
-constexpr int Limit = TTreeView::FullExpandDepth;
 
 // A chain of operators, each the left operand of the one above it, levels deep.
 std::string LeftDeep(int levels) {
@@ -46,6 +49,59 @@ bool ShowsItems(TTreeView& view) {
     return false;
 }
 
+// Qt's tree view set up as the outline was before it laid out only what it shows: over the same
+// items, its column as wide as its items.
+class TQtOutline final : public QTreeView {
+public:
+    explicit TQtOutline(QAbstractItemModel& items) {
+        setModel(&items);
+        setHeaderHidden(true);
+        setUniformRowHeights(true);
+        setIndentation(19);
+        header()->setStretchLastSection(false);
+        header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    }
+};
+
+// The outline and Qt's tree view side by side, of one size, over the same listing.
+struct TPair {
+    TTree Tree;
+    TTreeView Outline;
+    TQtOutline Qt{Outline.Items()};
+
+    explicit TPair(const std::string& postfix, QSize size = {352, 537}) {
+        Tree.BuildFromPostfix(postfix);
+        Outline.setIndentation(19);
+        for (QAbstractItemView* view : Views()) {
+            view->resize(size);
+            view->show();
+        }
+        List(Tree, Outline);
+        Qt.expandAll();
+        QCoreApplication::processEvents();
+    }
+
+    std::array<QAbstractItemView*, 2> Views() { return {&Outline, &Qt}; }
+    // The item at the path of rows from the top, in the view's model.
+    QModelIndex At(std::initializer_list<int> rows) const {
+        QModelIndex item;
+        for (const int row : rows)
+            item = Outline.model()->index(row, 0, item);
+        return item;
+    }
+};
+
+QImage Picture(QAbstractItemView& view) {
+    return view.grab().toImage();
+}
+
+// Gives the view's window and the view the keyboard focus.
+bool Focus(QAbstractItemView& view) {
+    view.activateWindow();
+    view.setFocus();
+    return QTest::qWaitForWindowActive(&view) && view.hasFocus();
+}
+
 } // namespace
 
 class TreeViewTest final : public QObject {
@@ -77,25 +133,26 @@ private slots:
         QCOMPARE(OutlineText(view), outline);
     }
 
-    void expands_down_to_the_depth_limit_data() {
+    // Every row of a deep chain is there, expanded, the last one at its level, whether the
+    // command or the asterisk key expanded them.
+    void expands_every_level_of_a_deep_chain_data() {
         QTest::addColumn<int>("levels");
         QTest::addColumn<bool>("rightDeep");
         QTest::addColumn<bool>("byKey");
-        QTest::newRow("left-deep, as deep as the limit") << Limit << false << false;
-        QTest::newRow("left-deep, one level deeper") << Limit + 1 << false << false;
-        QTest::newRow("right-deep, much deeper") << Limit + 100 << true << false;
-        QTest::newRow("asterisk key on the top item") << Limit + 1 << false << true;
+        QTest::newRow("left-deep, 5,000 levels") << 5'000 << false << false;
+        QTest::newRow("right-deep, 5,000 levels") << 5'000 << true << false;
+        QTest::newRow("asterisk key on the top item") << 5'000 << false << true;
     }
 
-    // Walks down the chain of operators and finds every one down to the limit expanded and every
-    // deeper one collapsed, whether the command or the asterisk key expanded them.
-    void expands_down_to_the_depth_limit() {
+    void expands_every_level_of_a_deep_chain() {
         QFETCH(int, levels);
         QFETCH(bool, rightDeep);
         QFETCH(bool, byKey);
         TTree tree;
         tree.BuildFromPostfix(rightDeep ? RightDeep(levels) : LeftDeep(levels));
         TTreeView view;
+        view.resize(352, 537);
+        view.show();
         if (byKey) {
             tree.Display(view.Items());
             view.setCurrentIndex(view.model()->index(0, 0));
@@ -103,15 +160,120 @@ private slots:
         } else {
             List(tree, view);
         }
-        QModelIndex item = view.model()->index(0, 0);
-        for (int level = 1; level <= levels; ++level) {
-            QCOMPARE(item.data().toString(), QString("-"));
-            if (view.isExpanded(item) != (level <= Limit))
-                QFAIL(qPrintable(QString("wrong state at level %1").arg(level)));
-            item = view.model()->index(rightDeep ? 1 : 0, 0, item);
-        }
-        QCOMPARE(item.data().toString(), QString("a"));
+        const TOutlineRows& rows = view.Rows();
+        QCOMPARE(rows.Count(), 2 * levels + 1);
+        for (int row = 0; row < rows.Count(); ++row)
+            if (rows.HasChildren(row) && !rows.Expanded(row))
+                QFAIL(qPrintable(QString("row %1 is collapsed").arg(row)));
+        // The deepest operand is the last row of a right-deep chain; of a left-deep one, it
+        // comes right after the deepest operator.
+        const int deepest = rightDeep ? rows.Count() - 1 : levels;
+        QCOMPARE(rows.Level(deepest), levels);
+        QCOMPARE(rows.Index(deepest).data().toString(), QString("a"));
+        QCOMPARE(rows.Level(rows.Count() - 1), rightDeep ? levels : 1);
+        QCOMPARE(OutlineText(view).count('>'), 0);
         QVERIFY(ShowsItems(view));
+        // The end of the outline is in reach of the keys, and painted there.
+        view.setCurrentIndex(rows.Index(0));
+        QTest::keyClick(&view, Qt::Key_End);
+        QCOMPARE(view.currentIndex(), rows.Index(rows.Count() - 1));
+        QVERIFY(ShowsItems(view));
+    }
+
+    void paints_as_qts_tree_view_data() {
+        QTest::addColumn<QByteArray>("postfix");
+        QTest::addColumn<QString>("state");
+        const QByteArray ordinary = "2 x 1 + * y 3 /-";
+        QTest::newRow("expanded") << ordinary << "";
+        QTest::newRow("leaf") << QByteArray("a ") << "";
+        QTest::newRow("current and selected, focused") << ordinary << "select";
+        QTest::newRow("an item collapsed") << ordinary << "collapse";
+        const QByteArray deep = QByteArray::fromStdString(LeftDeep(60));
+        QTest::newRow("scrolled down") << deep << "down";
+        QTest::newRow("scrolled sideways") << deep << "sideways";
+        QTest::newRow("disabled") << ordinary << "disable";
+        QTest::newRow("dark palette") << ordinary << "dark";
+    }
+
+    void paints_as_qts_tree_view() {
+        QFETCH(QByteArray, postfix);
+        QFETCH(QString, state);
+        TPair pair(postfix.toStdString(), {200, 150});
+        std::vector<QImage> pictures;
+        for (QAbstractItemView* view : pair.Views()) {
+            if (state == "select") {
+                QVERIFY(Focus(*view));
+                view->setCurrentIndex(pair.At({0, 0, 1}));
+            } else if (state == "collapse") {
+                pair.Outline.collapse(pair.At({0, 0, 1}));
+                pair.Qt.collapse(pair.At({0, 0, 1}));
+            } else if (state == "down") {
+                view->verticalScrollBar()->setValue(20);
+            } else if (state == "sideways") {
+                view->verticalScrollBar()->setValue(40);
+                view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+            } else if (state == "disable") {
+                view->setEnabled(false);
+            } else if (state == "dark") {
+                QPalette dark = view->palette();
+                dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+                dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+                dark.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+                view->setPalette(dark);
+            }
+            QCoreApplication::processEvents();
+            pictures.push_back(Picture(*view));
+        }
+        if (state != "sideways")
+            QCOMPARE(pair.Outline.ContentWidth(), pair.Qt.columnWidth(0));
+        QCOMPARE(pictures[0], pictures[1]);
+    }
+
+    // Keys and clicks, each from a fresh outline of (2*(x+1))-(y/3) with its second item
+    // current; the view ends with the same current item, expansion and picture as Qt's.
+    void works_by_keys_and_mouse_as_qts_tree_view_data() {
+        QTest::addColumn<QString>("keys"); // as the key names of QKeySequence, and "click", a
+                                           // click on the indicator of the current item
+        QTest::newRow("down and up") << "Down,Down,Down,Up";
+        QTest::newRow("left collapses, left again goes to the parent") << "Left,Left";
+        QTest::newRow("right expands again, then goes into the item") << "Left,Right,Right";
+        QTest::newRow("minus and plus") << "-,Down,+";
+        QTest::newRow("asterisk after a collapse") << "Left,*";
+        QTest::newRow("home and end") << "End,Home,End";
+        QTest::newRow("page down and up") << "PgDown,PgUp";
+        QTest::newRow("a collapsed branch keeps its state") << "Down,Left,Up,Left,Right";
+        QTest::newRow("a click on the indicator") << "click";
+        QTest::newRow("typing an item's text") << "y";
+        QTest::newRow("space selects") << "Down,Space";
+    }
+
+    void works_by_keys_and_mouse_as_qts_tree_view() {
+        QFETCH(QString, keys);
+        TPair pair("2 x 1 + * y 3 /-", {200, 100});
+        std::vector<QImage> pictures;
+        for (QAbstractItemView* view : pair.Views()) {
+            QVERIFY(Focus(*view));
+            view->setCurrentIndex(pair.At({0, 0}));
+            for (const QString& key : keys.split(',')) {
+                if (key == "click") {
+                    const QRect item = view->visualRect(view->currentIndex());
+                    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                                      QPoint(item.left() - 19 / 2, item.center().y()));
+                } else {
+                    const QKeyCombination combination = QKeySequence(key)[0];
+                    QTest::keyClick(view, combination.key(), combination.keyboardModifiers());
+                }
+            }
+            QCoreApplication::processEvents();
+            pictures.push_back(Picture(*view));
+        }
+        QCOMPARE(pair.Outline.currentIndex(), pair.Qt.currentIndex());
+        for (const QModelIndex& item :
+             {pair.At({0}), pair.At({0, 0}), pair.At({0, 0, 1}), pair.At({0, 1})})
+            QCOMPARE(pair.Outline.isExpanded(item), pair.Qt.isExpanded(item));
+        QCOMPARE(pair.Outline.selectionModel()->selectedIndexes(),
+                 pair.Qt.selectionModel()->selectedIndexes());
+        QCOMPARE(pictures[0], pictures[1]);
     }
 
     void scrolls_to_items_deeper_than_the_view_is_wide() {
@@ -123,7 +285,7 @@ private slots:
         List(tree, view);
         QVERIFY(ShowsItems(view));
         QCoreApplication::processEvents();
-        QCOMPARE_GT(view.columnWidth(0), 40 * view.indentation());
+        QCOMPARE_GT(view.ContentWidth(), 41 * view.indentation());
         QCOMPARE_GT(view.horizontalScrollBar()->maximum(), 0);
     }
 
@@ -133,6 +295,8 @@ private slots:
         QTest::newRow("right-deep") << true;
     }
 
+    // Listed, expanded whole, every row there; the deepest item scrolled to sideways is painted;
+    // then cleared.
     void clears_an_outline_a_million_levels_deep() {
         QFETCH(bool, rightDeep);
         constexpr int Levels = 1'000'000;
@@ -142,12 +306,24 @@ private slots:
         view.resize(352, 537);
         view.show();
         List(tree, view);
+        const TOutlineRows& rows = view.Rows();
+        QCOMPARE(rows.Count(), 2 * Levels + 1);
+        const int deepest = rightDeep ? rows.Count() - 1 : Levels;
+        QCOMPARE(rows.Level(deepest), Levels);
+        QCOMPARE_GE(view.ContentWidth(), (Levels + 1) * view.indentation());
+        view.setCurrentIndex(rows.Index(deepest));
+        QCOMPARE(view.verticalScrollBar()->value() + view.viewport()->height() / 2 > deepest, true);
+        QVERIFY(view.visualRect(rows.Index(deepest)).intersects(view.viewport()->rect()));
         QVERIFY(ShowsItems(view));
-        view.setCurrentIndex(view.model()->index(0, 0));
+        view.setCurrentIndex(rows.Index(0));
+        QTest::keyClick(&view, Qt::Key_Left);
+        QCOMPARE(rows.Count(), 1);
         QTest::keyClick(&view, Qt::Key_Asterisk);
+        QCOMPARE(rows.Count(), 2 * Levels + 1);
         QVERIFY(ShowsItems(view));
         view.Items().Clear();
         QCOMPARE(view.model()->rowCount(), 0);
+        QCOMPARE(rows.Count(), 0);
         QVERIFY(!ShowsItems(view));
     }
 };
