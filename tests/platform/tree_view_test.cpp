@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTreeView>
 #include <array>
 #include <string>
@@ -69,15 +70,20 @@ struct TPair {
     TTreeView Outline;
     TQtOutline Qt{Outline.Items()};
 
-    explicit TPair(const std::string& postfix, QSize size = {352, 537}) {
+    // Listed as the window's commands list it, or else collapsed.
+    explicit TPair(const std::string& postfix, QSize size = {352, 537}, bool expanded = true) {
         Tree.BuildFromPostfix(postfix);
         Outline.setIndentation(19);
         for (QAbstractItemView* view : Views()) {
             view->resize(size);
             view->show();
         }
-        List(Tree, Outline);
-        Qt.expandAll();
+        if (expanded) {
+            List(Tree, Outline);
+            Qt.expandAll();
+        } else {
+            Tree.Display(Outline.Items());
+        }
         QCoreApplication::processEvents();
     }
 
@@ -193,6 +199,8 @@ private slots:
         QTest::newRow("scrolled sideways") << deep << "sideways";
         QTest::newRow("disabled") << ordinary << "disable";
         QTest::newRow("dark palette") << ordinary << "dark";
+        QTest::newRow("a style that draws branch lines") << ordinary << "lines";
+        QTest::newRow("branch lines, scrolled down") << deep << "lines down";
     }
 
     void paints_as_qts_tree_view() {
@@ -200,14 +208,17 @@ private slots:
         QFETCH(QString, state);
         TPair pair(postfix.toStdString(), {200, 150});
         std::vector<QImage> pictures;
+        static QStyle* const lines = QStyleFactory::create("Windows");
         for (QAbstractItemView* view : pair.Views()) {
+            if (state.startsWith("lines"))
+                view->setStyle(lines);
             if (state == "select") {
                 QVERIFY(Focus(*view));
                 view->setCurrentIndex(pair.At({0, 0, 1}));
             } else if (state == "collapse") {
                 pair.Outline.collapse(pair.At({0, 0, 1}));
                 pair.Qt.collapse(pair.At({0, 0, 1}));
-            } else if (state == "down") {
+            } else if (state.endsWith("down")) {
                 view->verticalScrollBar()->setValue(20);
             } else if (state == "sideways") {
                 view->verticalScrollBar()->setValue(40);
@@ -232,28 +243,36 @@ private slots:
     // Keys and clicks, each from a fresh outline of (2*(x+1))-(y/3) with its second item
     // current; the view ends with the same current item, expansion and picture as Qt's.
     void works_by_keys_and_mouse_as_qts_tree_view_data() {
-        QTest::addColumn<QString>("keys"); // as the key names of QKeySequence, and "click", a
-                                           // click on the indicator of the current item
-        QTest::newRow("down and up") << "Down,Down,Down,Up";
-        QTest::newRow("left collapses, left again goes to the parent") << "Left,Left";
-        QTest::newRow("right expands again, then goes into the item") << "Left,Right,Right";
-        QTest::newRow("minus and plus") << "-,Down,+";
-        QTest::newRow("asterisk after a collapse") << "Left,*";
-        QTest::newRow("home and end") << "End,Home,End";
-        QTest::newRow("page down and up") << "PgDown,PgUp";
-        QTest::newRow("a collapsed branch keeps its state") << "Down,Left,Up,Left,Right";
-        QTest::newRow("a click on the indicator") << "click";
-        QTest::newRow("typing an item's text") << "y";
-        QTest::newRow("space selects") << "Down,Space";
+        QTest::addColumn<QString>("keys");  // as the key names of QKeySequence, and "click", a
+                                            // click on the indicator of the current item
+        QTest::addColumn<bool>("expanded"); // or else listed collapsed, the top item current
+        QTest::newRow("down and up") << "Down,Down,Down,Up" << true;
+        QTest::newRow("left collapses, left again goes to the parent") << "Left,Left" << true;
+        QTest::newRow("right expands again, then goes into the item") << "Left,Right,Right" << true;
+        QTest::newRow("minus and plus") << "-,Down,+" << true;
+        QTest::newRow("asterisk after a collapse") << "Left,*" << true;
+        QTest::newRow("home and end") << "End,Home,End" << true;
+        QTest::newRow("page down and up") << "PgDown,PgUp" << true;
+        QTest::newRow("a collapsed branch keeps its state") << "Down,Left,Up,Left,Right" << true;
+        QTest::newRow("a click on the indicator") << "click" << true;
+        QTest::newRow("typing an item's text") << "y" << true;
+        QTest::newRow("space selects") << "Down,Space" << true;
+        QTest::newRow("collapsed: right expands, down, right again") << "Right,Down,Right" << false;
+        QTest::newRow("collapsed: expanded, collapsed, expanded again")
+            << "Right,Down,Right,Up,Left,Right" << false;
+        QTest::newRow("collapsed: a branch expanded below a collapsed one")
+            << "Right,Down,+,Up,-,End,Up" << false;
+        QTest::newRow("collapsed: asterisk") << "*,End" << false;
     }
 
     void works_by_keys_and_mouse_as_qts_tree_view() {
         QFETCH(QString, keys);
-        TPair pair("2 x 1 + * y 3 /-", {200, 100});
+        QFETCH(bool, expanded);
+        TPair pair("2 x 1 + * y 3 /-", {200, 100}, expanded);
         std::vector<QImage> pictures;
         for (QAbstractItemView* view : pair.Views()) {
             QVERIFY(Focus(*view));
-            view->setCurrentIndex(pair.At({0, 0}));
+            view->setCurrentIndex(expanded ? pair.At({0, 0}) : pair.At({0}));
             for (const QString& key : keys.split(',')) {
                 if (key == "click") {
                     const QRect item = view->visualRect(view->currentIndex());
