@@ -6,6 +6,7 @@
 #include "tests/QtTestMain.h"
 #include "tests/platform/OutlineText.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -293,6 +294,47 @@ private slots:
         QCOMPARE(pair.Outline.selectionModel()->selectedIndexes(),
                  pair.Qt.selectionModel()->selectedIndexes());
         QCOMPARE(pictures[0], pictures[1]);
+    }
+
+    // A tree whose children are the rows shown, each read as its text and its place; a change
+    // of the rows renumbers them, and an item's toggle selects it.
+    void is_read_by_a_screen_reader_as_a_tree_of_its_rows() {
+        TTree tree;
+        tree.BuildFromPostfix("2 x 1 + * y 3 /-");
+        TTreeView view;
+        view.show();
+        List(tree, view);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&view);
+        QCOMPARE(reader->role(), QAccessible::Tree);
+        const auto spoken = [reader] {
+            QStringList rows;
+            for (int row = 0; row < reader->childCount(); ++row) {
+                QAccessibleInterface* item = reader->child(row);
+                if (item->role() != QAccessible::TreeItem || reader->indexOfChild(item) != row)
+                    return QString("row %1 is not its item").arg(row);
+                rows << item->text(QAccessible::Name) + " (" +
+                            item->text(QAccessible::Description) + ")";
+            }
+            return rows.join("; ");
+        };
+        QCOMPARE(spoken(), "- (уровень 1, корень); * (уровень 2, левый операнд); "
+                           "2 (уровень 3, левый операнд); + (уровень 3, правый операнд); "
+                           "x (уровень 4, левый операнд); 1 (уровень 4, правый операнд); "
+                           "/ (уровень 2, правый операнд); y (уровень 3, левый операнд); "
+                           "3 (уровень 3, правый операнд)");
+        QCOMPARE(reader->tableInterface()->rowCount(), 9);
+        QVERIFY(reader->child(1)->state().expanded);
+        QVERIFY(!reader->child(2)->state().expandable);
+        view.collapse(view.Rows().Index(1));
+        QVERIFY(reader->child(1)->state().collapsed);
+        QCOMPARE(spoken(), "- (уровень 1, корень); * (уровень 2, левый операнд); "
+                           "/ (уровень 2, правый операнд); y (уровень 3, левый операнд); "
+                           "3 (уровень 3, правый операнд)");
+        QAccessibleInterface* slash = reader->child(2);
+        slash->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(view.selectionModel()->selectedIndexes(), QModelIndexList{view.Rows().Index(2)});
+        QVERIFY(slash->state().selected);
+        QCOMPARE(reader->tableInterface()->selectedRows(), QList<int>{2});
     }
 
     void scrolls_to_items_deeper_than_the_view_is_wide() {
