@@ -58,11 +58,11 @@ QAccessible::State TTreeItemAccessible::state() const {
     state.selected = isSelected();
     state.focused = FView->hasFocus() && FView->currentIndex() == QModelIndex(FIndex);
     state.active = state.focused;
-    const int row = rows.RowOf(FIndex);
-    if (row >= 0 && rows.HasChildren(row)) {
+    // The row is the item's own until the rows change, which lets go of the item.
+    if (FRow < rows.Count() && rows.HasChildren(FRow)) {
         state.expandable = true;
-        state.expanded = rows.Expanded(row);
-        state.collapsed = !rows.Expanded(row);
+        state.expanded = rows.Expanded(FRow);
+        state.collapsed = !rows.Expanded(FRow);
     }
     return state;
 }

@@ -82,19 +82,19 @@ bool TTreeView::isExpanded(const QModelIndex& index) const {
 }
 
 void TTreeView::expand(const QModelIndex& index) {
-    const int row = FRows.RowOf(index);
+    const int row = RowOf(index);
     if (row >= 0 && FRows.Expand(row))
         RowsChanged();
 }
 
 void TTreeView::collapse(const QModelIndex& index) {
-    const int row = FRows.RowOf(index);
+    const int row = RowOf(index);
     if (row >= 0 && FRows.Collapse(row))
         RowsChanged();
 }
 
 void TTreeView::expandRecursively(const QModelIndex& index) {
-    const int row = FRows.RowOf(index);
+    const int row = RowOf(index);
     if (row >= 0 && FRows.ExpandBranch(row))
         RowsChanged();
 }
@@ -165,6 +165,16 @@ void TTreeView::UpdateContentWidth() {
         std::max(FWidestRow, deepest + (FWidestDeepest >= 0 ? FWidestDeepest : FWidestItem));
 }
 
+int TTreeView::RowOf(const QModelIndex& index) const {
+    // An item clicked or painted is one of the rows in sight, found without a walk from the top.
+    const int top = verticalScrollBar()->value();
+    const int bottom = std::min(FRows.Count(), top + RowsPerPage() + 1);
+    for (int row = top; row < bottom; ++row)
+        if (FRows.Index(row) == index)
+            return row;
+    return FRows.RowOf(index);
+}
+
 int TTreeView::Indentation(int row) const {
     return (FRows.Level(row) + 1) * FIndentation;
 }
@@ -185,7 +195,7 @@ int TTreeView::RowsPerPage() const {
 }
 
 QRect TTreeView::visualRect(const QModelIndex& index) const {
-    const int row = FRows.RowOf(index);
+    const int row = RowOf(index);
     if (row < 0 || index.column() != 0)
         return {};
     const int left = Indentation(row) - horizontalOffset();
@@ -193,7 +203,7 @@ QRect TTreeView::visualRect(const QModelIndex& index) const {
 }
 
 void TTreeView::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    const int row = FRows.RowOf(index);
+    const int row = RowOf(index);
     if (row < 0)
         return;
     QScrollBar& rows = *verticalScrollBar();
@@ -244,7 +254,7 @@ int TTreeView::verticalOffset() const {
 }
 
 bool TTreeView::isIndexHidden(const QModelIndex& index) const {
-    return FRows.RowOf(index) < 0;
+    return RowOf(index) < 0;
 }
 
 void TTreeView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
@@ -271,7 +281,7 @@ QRegion TTreeView::visualRegionForSelection(const QItemSelection& selection) con
     const int bottom = top + RowsPerPage() + 1;
     for (const QItemSelectionRange& range : selection)
         for (int row = range.top(); row <= range.bottom(); ++row) {
-            const int shown = FRows.RowOf(model()->index(row, 0, range.parent()));
+            const int shown = RowOf(model()->index(row, 0, range.parent()));
             if (shown >= top && shown <= bottom)
                 region += QRect(0, RowTop(shown), viewport()->width(), FRowHeight);
         }
@@ -306,7 +316,7 @@ void TTreeView::scrollContentsBy(int, int dy) {
 void TTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QAbstractItemView::currentChanged(current, previous);
     if (current.isValid() && hasFocus())
-        TTreeViewAccessible::Focused(*this, FRows.RowOf(current));
+        TTreeViewAccessible::Focused(*this, RowOf(current));
 }
 
 void TTreeView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
@@ -421,7 +431,7 @@ void TTreeView::DrawBranches(QPainter& painter, const QStyleOptionViewItem& base
 QModelIndex TTreeView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers) {
     if (FRows.Count() == 0)
         return {};
-    const int row = FRows.RowOf(currentIndex());
+    const int row = RowOf(currentIndex());
     if (row < 0)
         return FRows.Index(0);
     const int last = FRows.Count() - 1;
@@ -498,7 +508,7 @@ void TTreeView::keyboardSearch(const QString& search) {
     FSearch = continues ? FSearch + search : search;
     const bool sameKey = FSearch.size() > 1 && FSearch.count(FSearch.front()) == FSearch.size();
     const QString wanted = sameKey ? FSearch.left(1) : FSearch;
-    const int current = std::max(FRows.RowOf(currentIndex()), 0);
+    const int current = std::max(RowOf(currentIndex()), 0);
     const int start = sameKey || !continues ? current + 1 : current;
     for (int step = 0; step < count; ++step) {
         const int row = (start + step) % count;
@@ -583,7 +593,7 @@ void TTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     if (!style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, this))
         emit activated(index);
-    const int row = FRows.RowOf(index);
+    const int row = RowOf(index);
     if (row >= 0 && FRows.HasChildren(row))
         Toggle(row);
 }

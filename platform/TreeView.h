@@ -73,6 +73,8 @@ private:
     // Where an item of the row's level starts, after its branch lines.
     [[nodiscard]] int Indentation(int row) const;
     [[nodiscard]] int RowsPerPage() const;
+    // The row that shows the item, -1 if none does.
+    [[nodiscard]] int RowOf(const QModelIndex& index) const;
     // The branch indicator of the row, if it has one, where a click expands or collapses it.
     [[nodiscard]] QRect IndicatorRect(int row) const;
     [[nodiscard]] int IndicatorAt(const QPoint& point) const;
