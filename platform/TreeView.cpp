@@ -54,6 +54,10 @@ void TTreeView::setModel(QAbstractItemModel* model) {
             FLayoutStale = true;
             scheduleDelayedItemsLayout();
         });
+    connect(model, &QAbstractItemModel::layoutChanged, this, [this] {
+        FLayoutStale = true;
+        scheduleDelayedItemsLayout();
+    });
 }
 
 void TTreeView::FullExpand() {

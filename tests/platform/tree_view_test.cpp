@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QTreeView>
 #include <array>
@@ -335,6 +336,29 @@ private slots:
         QCOMPARE(view.selectionModel()->selectedIndexes(), QModelIndexList{view.Rows().Index(2)});
         QVERIFY(slash->state().selected);
         QCOMPARE(reader->tableInterface()->selectedRows(), QList<int>{2});
+    }
+
+    // Another model's rows that come, go and move are shown once the view lays them out again,
+    // collapsed; those that went are let go of at once.
+    void follows_rows_inserted_and_removed_in_another_model() {
+        QStandardItemModel items;
+        items.appendRow(new QStandardItem("a"));
+        TTreeView view;
+        view.setModel(&items);
+        view.show();
+        QCOMPARE(view.Rows().Count(), 1);
+        items.item(0)->appendRow(new QStandardItem("b"));
+        items.appendRow(new QStandardItem("c"));
+        QTRY_COMPARE(view.Rows().Count(), 2);
+        view.expand(items.index(0, 0));
+        QCOMPARE(OutlineText(view), "1:a 2:b 1:c");
+        items.removeRow(0);
+        QCOMPARE(view.Rows().Count(), 0);
+        QTRY_COMPARE(OutlineText(view), "1:c");
+        QVERIFY(ShowsItems(view));
+        items.appendRow(new QStandardItem("d"));
+        items.sort(0, Qt::DescendingOrder);
+        QTRY_COMPARE(view.Rows().Index(0).data().toString(), "d");
     }
 
     void scrolls_to_items_deeper_than_the_view_is_wide() {
