@@ -357,8 +357,11 @@ private slots:
         QTRY_COMPARE(OutlineText(view), "1:c");
         QVERIFY(ShowsItems(view));
         items.appendRow(new QStandardItem("d"));
+        items.item(1)->appendRow(new QStandardItem("e"));
+        QTRY_COMPARE(OutlineText(view), "1:c 1:d> 2:e");
         items.sort(0, Qt::DescendingOrder);
-        QTRY_COMPARE(view.Rows().Index(0).data().toString(), "d");
+        QTRY_VERIFY(view.Rows().HasChildren(0));
+        QCOMPARE(OutlineText(view), "1:d> 2:e 1:c");
     }
 
     void scrolls_to_items_deeper_than_the_view_is_wide() {
