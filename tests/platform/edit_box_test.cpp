@@ -284,15 +284,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("state");
         const QString longer = QString("(a+b)*c-").repeated(60) + "z";
-        QTest::newRow("short text, caret at its end") << "a*(b+0)" << "focus";
-        QTest::newRow("short text, no focus") << "a*(b+0)" << "";
-        QTest::newRow("selection") << "a*(b+0)" << "select";
-        QTest::newRow("disabled") << "a b 0 + *" << "disable";
+        QTest::newRow("short text, caret at its end") << "a*(b+0)"
+                                                      << "focus";
+        QTest::newRow("short text, no focus") << "a*(b+0)"
+                                              << "";
+        QTest::newRow("selection") << "a*(b+0)"
+                                   << "select";
+        QTest::newRow("disabled") << "a b 0 + *"
+                                  << "disable";
         QTest::newRow("longer than the box, caret at its end") << longer << "focus";
         QTest::newRow("longer than the box, from its start") << longer << "start";
         QTest::newRow("longer than the box, caret moved back") << longer << "back";
-        QTest::newRow("control characters") << "a\tb\x01c" << "";
-        QTest::newRow("empty, focused") << "" << "focus";
+        QTest::newRow("control characters") << "a\tb\x01c"
+                                            << "";
+        QTest::newRow("empty, focused") << ""
+                                        << "focus";
     }
 
     // The caret does not blink here, so that pictures taken one after another agree.
@@ -302,7 +308,8 @@ private slots:
         QApplication::setCursorFlashTime(0);
         TBoxes boxes(text);
         std::vector<QImage> pictures;
-        for (QWidget* box : {static_cast<QWidget*>(&boxes.Edit), static_cast<QWidget*>(&boxes.Qt)}) {
+        for (QWidget* box :
+             {static_cast<QWidget*>(&boxes.Edit), static_cast<QWidget*>(&boxes.Qt)}) {
             if (state == "disable")
                 box->setEnabled(false);
             if (state != "" && state != "disable" && state != "start")
@@ -322,25 +329,43 @@ private slots:
     void edits_as_a_line_edit_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("keys");
-        QTest::newRow("select back and forth") << "a+b*c" << "Left,Shift+Left,Shift+Left,Shift+Right";
-        QTest::newRow("right after a selection") << "a+b*c" << "Home,Shift+Right,Shift+Right,Right";
-        QTest::newRow("words") << "ab+cd (ef)" << "Ctrl+Left,Ctrl+Left,Ctrl+Shift+Left";
-        QTest::newRow("words forward") << "ab+cd (ef)" << "Home,Ctrl+Right,Ctrl+Right,Ctrl+Right";
-        QTest::newRow("delete a word back") << "ab+cd ef" << "Ctrl+Backspace";
-        QTest::newRow("delete a word forward") << "ab+cd ef" << "Home,Ctrl+Del";
-        QTest::newRow("delete and backspace") << "abcdef" << "Home,Right,Del,Backspace";
-        QTest::newRow("select all and type") << "abc" << "Ctrl+A,x,y";
-        QTest::newRow("undo typing") << "a" << "b,c,Ctrl+Z";
-        QTest::newRow("undo typing over a selection") << "abc" << "Shift+Left,x,y,Ctrl+Z";
-        QTest::newRow("undo a backspace after typing") << "a" << "b,c,Backspace,Backspace,Ctrl+Z";
-        QTest::newRow("undo past a caret move") << "a" << "b,Left,c,Ctrl+Z";
-        QTest::newRow("undo twice") << "a" << "b,Left,c,Ctrl+Z,Ctrl+Z";
-        QTest::newRow("undo and redo") << "a" << "b,c,Ctrl+Z,Ctrl+Shift+Z";
-        QTest::newRow("typing drops what was undone") << "a" << "b,Ctrl+Z,c,Ctrl+Shift+Z";
-        QTest::newRow("cut and paste") << "a+b" << "Shift+Left,Shift+Left,Ctrl+X,Home,Ctrl+V";
-        QTest::newRow("undo a paste") << "a+b" << "Shift+Left,Ctrl+C,Home,Ctrl+V,Ctrl+V,Ctrl+Z";
+        QTest::newRow("select back and forth") << "a+b*c"
+                                               << "Left,Shift+Left,Shift+Left,Shift+Right";
+        QTest::newRow("right after a selection") << "a+b*c"
+                                                 << "Home,Shift+Right,Shift+Right,Right";
+        QTest::newRow("words") << "ab+cd (ef)"
+                               << "Ctrl+Left,Ctrl+Left,Ctrl+Shift+Left";
+        QTest::newRow("words forward") << "ab+cd (ef)"
+                                       << "Home,Ctrl+Right,Ctrl+Right,Ctrl+Right";
+        QTest::newRow("delete a word back") << "ab+cd ef"
+                                            << "Ctrl+Backspace";
+        QTest::newRow("delete a word forward") << "ab+cd ef"
+                                               << "Home,Ctrl+Del";
+        QTest::newRow("delete and backspace") << "abcdef"
+                                              << "Home,Right,Del,Backspace";
+        QTest::newRow("select all and type") << "abc"
+                                             << "Ctrl+A,x,y";
+        QTest::newRow("undo typing") << "a"
+                                     << "b,c,Ctrl+Z";
+        QTest::newRow("undo typing over a selection") << "abc"
+                                                      << "Shift+Left,x,y,Ctrl+Z";
+        QTest::newRow("undo a backspace after typing") << "a"
+                                                       << "b,c,Backspace,Backspace,Ctrl+Z";
+        QTest::newRow("undo past a caret move") << "a"
+                                                << "b,Left,c,Ctrl+Z";
+        QTest::newRow("undo twice") << "a"
+                                    << "b,Left,c,Ctrl+Z,Ctrl+Z";
+        QTest::newRow("undo and redo") << "a"
+                                       << "b,c,Ctrl+Z,Ctrl+Shift+Z";
+        QTest::newRow("typing drops what was undone") << "a"
+                                                      << "b,Ctrl+Z,c,Ctrl+Shift+Z";
+        QTest::newRow("cut and paste") << "a+b"
+                                       << "Shift+Left,Shift+Left,Ctrl+X,Home,Ctrl+V";
+        QTest::newRow("undo a paste") << "a+b"
+                                      << "Shift+Left,Ctrl+C,Home,Ctrl+V,Ctrl+V,Ctrl+Z";
         QTest::newRow("surrogate pair") << QStringLiteral("a\U0001D44Eb") << "Left,Left,Backspace";
-        QTest::newRow("home and end selecting") << "abc" << "Home,Right,Shift+End";
+        QTest::newRow("home and end selecting") << "abc"
+                                                << "Home,Right,Shift+End";
     }
 
     // The same keys, the same text, caret, selection and history as Qt's line edit.
@@ -398,7 +423,8 @@ private slots:
         QVERIFY(Choose(*menu, "&Копировать"));
         QCOMPARE(QGuiApplication::clipboard()->text().size(), qsizetype(million.size()));
 
-        QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(FEdit)->textInterface();
+        QAccessibleTextInterface* reader =
+            QAccessible::queryAccessibleInterface(FEdit)->textInterface();
         QVERIFY(reader);
         QCOMPARE(reader->characterCount(), int(million.size()));
         QCOMPARE(reader->text(int(million.size()) - 3, int(million.size())), "ddd");

@@ -85,7 +85,10 @@ class OutlineBusTest : public QObject {
     }
 
     QString Role(const TAccessible& object) const {
-        return Call(object, Accessible, QStringLiteral("GetRoleName")).arguments().value(0).toString();
+        return Call(object, Accessible, QStringLiteral("GetRoleName"))
+            .arguments()
+            .value(0)
+            .toString();
     }
 
     // The control of the window with the given role and accessible name.
@@ -149,11 +152,11 @@ private slots:
                     .arguments()
                     .value(0)
                     .toBool());
-        QVERIFY(Call(convert, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"),
-                     {0})
-                    .arguments()
-                    .value(0)
-                    .toBool());
+        QVERIFY(
+            Call(convert, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {0})
+                .arguments()
+                .value(0)
+                .toBool());
         QTRY_COMPARE_WITH_TIMEOUT(Property(outline, QStringLiteral("ChildCount")).toInt(), Rows,
                                   CallTimeout);
         QCOMPARE(Property(outline, QStringLiteral("NRows"), QStringLiteral("org.a11y.atspi.Table"))

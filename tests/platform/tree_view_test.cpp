@@ -1,10 +1,11 @@
 // The outline view: expanded whole at every depth, painted and worked by keys and mouse as Qt's
-// tree view does, and outlines a million levels deep.
+// tree view does, and read by a screen reader.
 #include "core/UTree.h"
 #include "platform/TreeView.h"
 #include "platform/UpdateBracket.h"
 #include "tests/QtTestMain.h"
 #include "tests/platform/OutlineText.h"
+#include "tests/platform/Outlines.h"
 
 #include <QAccessible>
 #include <QHeaderView>
@@ -17,40 +18,6 @@
 #include <vector>
 
 namespace {
-
-// A chain of operators, each the left operand of the one above it, levels deep.
-std::string LeftDeep(int levels) {
-    std::string postfix = "a ";
-    for (int i = 0; i < levels; ++i)
-        postfix += "a - ";
-    return postfix;
-}
-
-// A chain of operators, each the right operand of the one above it, levels deep.
-std::string RightDeep(int levels) {
-    std::string postfix;
-    for (int i = 0; i <= levels; ++i)
-        postfix += "a ";
-    return postfix + std::string(std::size_t(levels), '-');
-}
-
-// Lists the tree as the window's commands do.
-void List(const TTree& tree, TTreeView& view) {
-    const TUpdateBracket bracket(view.Items());
-    tree.Display(view.Items());
-    view.FullExpand();
-}
-
-// Whether the view paints anything but its background, as it does once it shows an item.
-bool ShowsItems(TTreeView& view) {
-    const QImage painted = view.grab().toImage().copy(view.viewport()->geometry());
-    const QRgb background = view.viewport()->palette().color(QPalette::Base).rgb();
-    for (int y = 0; y < painted.height(); ++y)
-        for (int x = 0; x < painted.width(); ++x)
-            if (painted.pixel(x, y) != background)
-                return true;
-    return false;
-}
 
 // Qt's tree view set up as the outline was before it laid out only what it shows: over the same
 // items, its column as wide as its items.
@@ -375,44 +342,6 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE_GT(view.ContentWidth(), 41 * view.indentation());
         QCOMPARE_GT(view.horizontalScrollBar()->maximum(), 0);
-    }
-
-    void clears_an_outline_a_million_levels_deep_data() {
-        QTest::addColumn<bool>("rightDeep");
-        QTest::newRow("left-deep") << false;
-        QTest::newRow("right-deep") << true;
-    }
-
-    // Listed, expanded whole, every row there; the deepest item scrolled to sideways is painted;
-    // then cleared.
-    void clears_an_outline_a_million_levels_deep() {
-        QFETCH(bool, rightDeep);
-        constexpr int Levels = 1'000'000;
-        TTree tree;
-        tree.BuildFromPostfix(rightDeep ? RightDeep(Levels) : LeftDeep(Levels));
-        TTreeView view;
-        view.resize(352, 537);
-        view.show();
-        List(tree, view);
-        const TOutlineRows& rows = view.Rows();
-        QCOMPARE(rows.Count(), 2 * Levels + 1);
-        const int deepest = rightDeep ? rows.Count() - 1 : Levels;
-        QCOMPARE(rows.Level(deepest), Levels);
-        QCOMPARE_GE(view.ContentWidth(), (Levels + 1) * view.indentation());
-        view.setCurrentIndex(rows.Index(deepest));
-        QCOMPARE(view.verticalScrollBar()->value() + view.viewport()->height() / 2 > deepest, true);
-        QVERIFY(view.visualRect(rows.Index(deepest)).intersects(view.viewport()->rect()));
-        QVERIFY(ShowsItems(view));
-        view.setCurrentIndex(rows.Index(0));
-        QTest::keyClick(&view, Qt::Key_Left);
-        QCOMPARE(rows.Count(), 1);
-        QTest::keyClick(&view, Qt::Key_Asterisk);
-        QCOMPARE(rows.Count(), 2 * Levels + 1);
-        QVERIFY(ShowsItems(view));
-        view.Items().Clear();
-        QCOMPARE(view.model()->rowCount(), 0);
-        QCOMPARE(rows.Count(), 0);
-        QVERIFY(!ShowsItems(view));
     }
 };
 
