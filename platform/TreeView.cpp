@@ -32,6 +32,8 @@ TTreeItemModel& TTreeView::Items() {
 }
 
 void TTreeView::setModel(QAbstractItemModel* model) {
+    if (model == this->model())
+        return;
     if (this->model())
         disconnect(this->model(), nullptr, this, nullptr);
     QAbstractItemView::setModel(model);
@@ -43,21 +45,17 @@ void TTreeView::setModel(QAbstractItemModel* model) {
     // A change other than a new listing lays the outline out again, collapsed; the item list
     // makes none, as every listing replaces all of it.
     for (const auto moved : {&QAbstractItemModel::rowsMoved, &QAbstractItemModel::columnsMoved})
-        connect(model, moved, this, [this] {
-            FLayoutStale = true;
-            scheduleDelayedItemsLayout();
-        });
-    for (const auto removed :
+        connect(model, moved, this, &TTreeView::LayOutAgain);
+    for (const auto changed :
          {&QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved,
           &QAbstractItemModel::rowsRemoved})
-        connect(model, removed, this, [this] {
-            FLayoutStale = true;
-            scheduleDelayedItemsLayout();
-        });
-    connect(model, &QAbstractItemModel::layoutChanged, this, [this] {
-        FLayoutStale = true;
-        scheduleDelayedItemsLayout();
-    });
+        connect(model, changed, this, &TTreeView::LayOutAgain);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &TTreeView::LayOutAgain);
+}
+
+void TTreeView::LayOutAgain() {
+    FLayoutStale = true;
+    scheduleDelayedItemsLayout();
 }
 
 void TTreeView::FullExpand() {

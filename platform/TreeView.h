@@ -94,6 +94,8 @@ private:
     void UpdateContentWidth();
     void ExpandPending();
     void Relayout();
+    // Lays the outline out again, collapsed, once the model's change is complete.
+    void LayOutAgain();
 
     TTreeItemModel* FItems;
     TOutlineRows FRows;
