@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>TEdit</name>
+    <message>
+        <source>&amp;Отменить действие</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить действие</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Вырезать</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>В&amp;ставить</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Выделить всё</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Вводите выражение сюда:</source>
@@ -26,6 +57,29 @@
     <message>
         <source>Упростить выражение</source>
         <translation>Simplify expression</translation>
+    </message>
+</context>
+<context>
+    <name>TTreeItemModel</name>
+    <message>
+        <source>корень</source>
+        <translation>root</translation>
+    </message>
+    <message>
+        <source>левый операнд</source>
+        <translation>left operand</translation>
+    </message>
+    <message>
+        <source>правый операнд</source>
+        <translation>right operand</translation>
+    </message>
+    <message>
+        <source>операнд %1</source>
+        <translation>operand %1</translation>
+    </message>
+    <message>
+        <source>уровень %1, %2</source>
+        <translation>level %1, %2</translation>
     </message>
 </context>
 </TS>
