@@ -33,11 +33,19 @@ class StepsWindowTest : public QObject {
     std::unique_ptr<TApplication> FApplication;
     TStepsEntry* FEntry = nullptr;
 
-    static void Run(const QString& keys, const QString& clicks) {
+    // C and S click convert and simplify; c and s run their handlers without a click, as a
+    // command run from elsewhere would.
+    static void Run(const QString& keys, const QString& commands) {
         MainForm->Einput->setText(keys);
-        for (const QChar click : clicks)
-            QTest::mouseClick(click == 'C' ? MainForm->ButToTree : MainForm->ButModify,
-                              Qt::LeftButton);
+        for (const QChar command : commands) {
+            if (command == 'c')
+                MainForm->ButToTreeClick(MainForm->ButToTree);
+            else if (command == 's')
+                MainForm->ButModifyClick(MainForm->ButModify);
+            else
+                QTest::mouseClick(command == 'C' ? MainForm->ButToTree : MainForm->ButModify,
+                                  Qt::LeftButton);
+        }
     }
 
     TStepsWindow& Open() {
@@ -50,8 +58,8 @@ private slots:
         FApplication = std::make_unique<TApplication>(FArgc, nullptr);
         FApplication->Initialize();
         FApplication->CreateForm(MainForm);
-        FEntry = &TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput,
-                                       *MainForm->ButToTree, *MainForm->ButModify, ExprTree);
+        FEntry =
+            &TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm, ExprTree);
         MainForm->show();
         QVERIFY(QTest::qWaitForWindowActive(MainForm));
     }
@@ -161,6 +169,8 @@ private slots:
         row("a second simplification rewrites nothing", "0*a+b", "CS", "S", 6, 0, "+*0ab", "b");
         row("a conversion starts over", "0*a+b", "CS", "C", 6, 0, "+*0ab", "");
         row("simplify before a conversion", "a+0", "S", "", 0, 0, "", "");
+        row("follows the commands, not their buttons", "a*1", "", "cs", 4, 1, "*a1", "a");
+        row("counts simplifications run without a click", "a*1", "Cs", "s", 4, 0, "*a1", "a");
     }
 
     void follows_both_commands() {
