@@ -57,7 +57,6 @@ void TStepsEntry::ShowConversion() {
 
 void TStepsEntry::ShowSimplification() {
     FWindow->ShowSimplification(
-        FConversion
-            ? TSimplificationWork::Of(*FConversion, FFollower->Simplifications(), FFollower->Tree())
-            : nullptr);
+        FConversion ? TSimplificationWork::Of(*FConversion, FFollower->Simplifications())
+                    : nullptr);
 }

@@ -106,8 +106,11 @@ private slots:
                                     << QList<QStringList>{{"1", "2: x+0 → x", "(b)+(0)", "b"},
                                                           {"2", "7: 1*x → x", "(1)*(a)", "a"}}
                                     << QList<qint64>{3, 6};
-        QTest::newRow("second simplification")
-            << QByteArray("a*1+0") << 2 << QList<QStringList>{} << QList<qint64>{};
+        QTest::newRow("second simplification keeps the first one's rows")
+            << QByteArray("a*1+0") << 2
+            << QList<QStringList>{{"1", "8: x*1 → x", "(a)*(1)", "a"},
+                                  {"2", "2: x+0 → x", "(a)+(0)", "a"}}
+            << QList<qint64>{1, 0};
         QTest::newRow("not simplified yet")
             << QByteArray("a*1+0") << 0 << QList<QStringList>{} << QList<qint64>{};
     }

@@ -163,14 +163,14 @@ private slots:
         row("nothing converted", "", "S", "", 0, 0, "", "");
         row("opened after a conversion", "a*(b+0)", "C", "", 8, 0, "*a+b0", "");
         row("opened after both", "a*(b+0)", "CS", "", 8, 1, "*a+b0", "*ab");
-        row("opened after two simplifications", "0*a+b", "CSS", "", 6, 0, "+*0ab", "b");
+        row("opened after two simplifications", "0*a+b", "CSS", "", 6, 2, "+*0ab", "b");
         row("follows a conversion", "a+0", "", "C", 4, 0, "+a0", "");
         row("follows a simplification", "a+0", "C", "S", 4, 1, "+a0", "a");
-        row("a second simplification rewrites nothing", "0*a+b", "CS", "S", 6, 0, "+*0ab", "b");
+        row("a second simplification keeps the rows", "0*a+b", "CS", "S", 6, 2, "+*0ab", "b");
         row("a conversion starts over", "0*a+b", "CS", "C", 6, 0, "+*0ab", "");
         row("simplify before a conversion", "a+0", "S", "", 0, 0, "", "");
         row("follows the commands, not their buttons", "a*1", "", "cs", 4, 1, "*a1", "a");
-        row("counts simplifications run without a click", "a*1", "Cs", "s", 4, 0, "*a1", "a");
+        row("simplifications run without a click", "a*1", "Cs", "s", 4, 1, "*a1", "a");
     }
 
     void follows_both_commands() {
@@ -197,6 +197,37 @@ private slots:
         };
         QCOMPARE(drawn(false), converted);
         QCOMPARE(drawn(true), simplified);
+    }
+
+    void summary_says_what_the_latest_simplify_did_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("commands"); // run while the window is open
+        QTest::addColumn<int>("rewrites");
+        QTest::addColumn<QString>("summary"); // how it begins
+        QTest::newRow("first") << "0*a+b"
+                               << "CS" << 2 << "Перезаписей: 2,";
+        QTest::newRow("second") << "0*a+b"
+                                << "CSS" << 2
+                                << "Последнее упрощение ничего не переписало. В таблице — "
+                                   "перезаписи первого упрощения после преобразования: 2,";
+        QTest::newRow("third") << "0*a+b"
+                               << "CSSS" << 2 << "Последнее упрощение ничего";
+        QTest::newRow("nothing to rewrite, twice") << "a+b"
+                                                   << "CSS" << 0 << "Ни одно правило";
+        QTest::newRow("converted again") << "0*a+b"
+                                         << "CSSC" << 0 << "После последнего";
+    }
+
+    void summary_says_what_the_latest_simplify_did() {
+        QFETCH(QString, text);
+        QFETCH(QString, commands);
+        QFETCH(int, rewrites);
+        QFETCH(QString, summary);
+        TStepsWindow& window = Open();
+        Run(text, commands);
+        QCOMPARE(window.SimplificationModel().rowCount(), rewrites);
+        QVERIFY2(window.Simplification().Summary().text().startsWith(summary),
+                 qPrintable(window.Simplification().Summary().text()));
     }
 
     void steps_one_at_a_time_or_to_a_picked_row() {
