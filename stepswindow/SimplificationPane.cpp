@@ -15,6 +15,7 @@ TSimplificationPane::TSimplificationPane(TSimplificationModel& model, QWidget* p
     FSummary->setAccessibleName(tr("Итог упрощения"));
     FSummary->setWordWrap(true);
     FSummary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    FSummary->setFocusPolicy(Qt::StrongFocus);
     FPicture->setAccessibleName(tr("Рисунок дерева до упрощения"));
     FTable->setModel(&FModel);
     QHeaderView& header = *FTable->horizontalHeader();
@@ -67,4 +68,6 @@ void TSimplificationPane::Summarise() {
                      "упрощения после преобразования: %1, снизу вверх, в порядке обхода.")
                       .arg(rewrites);
     FSummary->setText(summary);
+    // The name says what the label is; what it says is heard as its description.
+    FSummary->setAccessibleDescription(summary);
 }

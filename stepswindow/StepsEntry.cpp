@@ -38,6 +38,7 @@ void TStepsEntry::Open() {
         connect(FWindow, &QObject::destroyed, this, [this] { FConversion.reset(); });
         ShowConversion();
         ShowSimplification();
+        FWindow->PlaceBeside(FOwner);
         FWindow->show();
     }
     FWindow->raise();
