@@ -53,10 +53,12 @@ TConversionPane::TConversionPane(TConversionModel& model, QWidget* parent)
 
     FTable->setModel(&FModel);
     QHeaderView& header = *FTable->horizontalHeader();
+    // Narrow enough that the stack and the start of the written text show at the window's
+    // narrowest beside the main window.
     header.resizeSection(TConversionModel::StepColumn, 60);
-    header.resizeSection(TConversionModel::CharColumn, 70);
-    header.resizeSection(TConversionModel::ActionColumn, 260);
-    header.resizeSection(TConversionModel::StackColumn, 150);
+    header.resizeSection(TConversionModel::CharColumn, 60);
+    header.resizeSection(TConversionModel::ActionColumn, 200);
+    header.resizeSection(TConversionModel::StackColumn, 130);
 
     QShortcut* left = StepKey(Qt::Key_Left, *this);
     QShortcut* right = StepKey(Qt::Key_Right, *this);

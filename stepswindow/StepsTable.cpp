@@ -41,6 +41,8 @@ TStepsTable::TStepsTable(const QString& name, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(true);
+    // A narrow window shows part of a column rather than none of it.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(FCopy, &QAction::triggered, this,
             [this] { QApplication::clipboard()->setText(SelectedText()); });
     connect(FSelectAll, &QAction::triggered, this, &QTableView::selectAll);
@@ -129,6 +131,9 @@ void TStepsTable::keyPressEvent(QKeyEvent* event) {
 
 void TStepsTable::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
+    // The focus arriving in the table makes a row current without selecting it.
+    if (current.isValid() && !selectionModel()->hasSelection())
+        selectionModel()->select(current, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     // Setting it tells the accessibility bus that it changed.
     setAccessibleDescription(RowText(current.row()));
 }

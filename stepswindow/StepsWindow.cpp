@@ -42,7 +42,10 @@ QScrollArea* Scrolled(QWidget& page) {
 } // namespace
 
 TStepsWindow::TStepsWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), FConversionModel(new TConversionModel(this)),
+    // A window of the owner's, not modal, that the window manager keeps above the owner: a
+    // click on one of the owner's commands does not bury the steps that it changes.
+    : QWidget(owner, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      FConversionModel(new TConversionModel(this)),
       FSimplificationModel(new TSimplificationModel(this)), FTabs(new QTabWidget(this)),
       FConversion(new TConversionPane(*FConversionModel)),
       FSimplification(new TSimplificationPane(*FSimplificationModel)), FPicture(new TPicturePane),

@@ -507,6 +507,10 @@ private slots:
         TStepsTable& table =
             tab == 0 ? window.Conversion().Table() : window.Simplification().Table();
         QCOMPARE(QApplication::focusWidget(), &table);
+        // The focus made a row current, and so selected it.
+        const QModelIndexList selected = table.selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.front().row(), table.currentIndex().row());
         bool button = false;
         bool tabBar = false;
         for (int press = 0; press < 3; ++press) {
