@@ -61,13 +61,13 @@ QVariant TSimplificationModel::headerData(int section, Qt::Orientation orientati
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case NumberColumn:
-        return QStringLiteral("№");
+        return tr("№");
     case RuleColumn:
-        return QStringLiteral("Правило");
+        return tr("Правило");
     case BeforeColumn:
-        return QStringLiteral("Было");
+        return tr("Было");
     case AfterColumn:
-        return QStringLiteral("Стало");
+        return tr("Стало");
     default:
         return {};
     }

@@ -11,11 +11,12 @@
 
 TSimplificationPane::TSimplificationPane(TSimplificationModel& model, QWidget* parent)
     : QWidget(parent), FModel(model), FSummary(new QLabel(this)),
-      FTable(new TStepsTable(QStringLiteral("Упрощение"), this)), FPicture(new TTreePicture) {
-    FSummary->setAccessibleName(QStringLiteral("Итог упрощения"));
+      FTable(new TStepsTable(tr("Упрощение"), this)), FPicture(new TTreePicture) {
+    FSummary->setAccessibleName(tr("Итог упрощения"));
     FSummary->setWordWrap(true);
     FSummary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    FPicture->setAccessibleName(QStringLiteral("Рисунок дерева до упрощения"));
+    FSummary->setFocusPolicy(Qt::StrongFocus);
+    FPicture->setAccessibleName(tr("Рисунок дерева до упрощения"));
     FTable->setModel(&FModel);
     QHeaderView& header = *FTable->horizontalHeader();
     header.resizeSection(TSimplificationModel::NumberColumn, 50);
@@ -49,24 +50,24 @@ void TSimplificationPane::SetConvertedTree(std::shared_ptr<const TTreeDrawing> t
 
 void TSimplificationPane::Summarise() {
     const int rewrites = FModel.rowCount();
+    const int simplifications = FModel.Simplifications();
     QString summary;
-    switch (FModel.Simplifications()) {
-    case -1:
-        summary = QStringLiteral("Выражение ещё не преобразовано.");
-        break;
-    case 0:
-        summary = QStringLiteral("После последнего преобразования дерево ещё не упрощалось.");
-        break;
-    case 1:
-        summary = rewrites == 0
-                      ? QStringLiteral("Ни одно правило не подошло: дерево осталось как было.")
-                      : QStringLiteral("Перезаписей: %1, снизу вверх, в порядке обхода. Выберите "
-                                       "строку, чтобы увидеть узел на рисунке.")
-                            .arg(rewrites);
-        break;
-    default:
-        summary = QStringLiteral("Дерево упрощено повторно: второй проход ничего не меняет, все "
-                                 "перезаписи сделаны при первом.");
-    }
+    if (simplifications < 0)
+        summary = tr("Выражение ещё не преобразовано.");
+    else if (simplifications == 0)
+        summary = tr("После последнего преобразования дерево ещё не упрощалось.");
+    else if (rewrites == 0)
+        summary = tr("Ни одно правило не подошло: дерево осталось как было.");
+    else if (simplifications == 1)
+        summary = tr("Перезаписей: %1, снизу вверх, в порядке обхода. Выберите строку, чтобы "
+                     "увидеть узел на рисунке.")
+                      .arg(rewrites);
+    else
+        // The first pass after a conversion does all the work; its rows stay.
+        summary = tr("Последнее упрощение ничего не переписало. В таблице — перезаписи первого "
+                     "упрощения после преобразования: %1, снизу вверх, в порядке обхода.")
+                      .arg(rewrites);
     FSummary->setText(summary);
+    // The name says what the label is; what it says is heard as its description.
+    FSummary->setAccessibleDescription(summary);
 }

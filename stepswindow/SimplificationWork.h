@@ -5,11 +5,10 @@
 
 #include <memory>
 
-class TTree;
 struct TConversionWork;
 
-// What the steps window shows of the last simplification after a conversion: how many
-// simplifications followed it, the rewrites of the last one and the tree they left.
+// What the steps window shows of the simplifications after a conversion: how many followed it,
+// the rewrites of the first, which did all the work, and the tree they left.
 struct TSimplificationWork {
     // 0 while none has.
     int Simplifications = 0;
@@ -17,9 +16,9 @@ struct TSimplificationWork {
     // Null while the tree has not been simplified.
     std::shared_ptr<const TTreeDrawing> Tree;
 
-    // The converted tree built again and simplified: its one pass rewrites what the window's
-    // first simplification did, and any later simplification rewrote nothing. After more than
-    // one, the simplified tree given, if any, is drawn instead of being made again.
+    // The converted tree built again and simplified once: that pass rewrites what the window's
+    // first simplification did, and any later simplification rewrote nothing, so its rewrites
+    // are the work of every simplification since the conversion.
     [[nodiscard]] static std::shared_ptr<const TSimplificationWork>
-    Of(const TConversionWork& conversion, int simplifications, const TTree* simplified = nullptr);
+    Of(const TConversionWork& conversion, int simplifications);
 };
