@@ -44,8 +44,8 @@ TConversionPane::TConversionPane(TConversionModel& model, QWidget* parent)
     FWritten->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // However narrow the window, the step number is shown whole, and the converted text with
     // a few characters on either side of the marked one.
-    FPosition->setMinimumWidth(
-        FPosition->fontMetrics().horizontalAdvance(tr("Шаг %1 из %1").arg(LongestStepNumber)));
+    FPosition->setMinimumWidth(FPosition->fontMetrics().horizontalAdvance(
+        tr("Шаг %1 из %2").arg(LongestStepNumber).arg(LongestStepNumber)));
     FText->setMinimumWidth(FText->fontMetrics().horizontalAdvance(QLatin1Char('M')) *
                            (2 * LeastReach + 3));
     auto* stackCaption = new QLabel(tr("Стек:"), this);

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 #include "platform/Edit.h"
+#include "stepswindow/StepsWindow.h"
 #include "tests/QtTestMain.h"
 #include "window/UMain.h"
 
@@ -59,6 +60,11 @@ private slots:
         QCOMPARE(MainForm->Einput->accessibleName(), "Type the expression here:");
         QCOMPARE(MainForm->EInverse->accessibleName(), "Postfix notation:");
         QCOMPARE(MainForm->EOutput->accessibleName(), "Simplified expression:");
+    }
+
+    void steps_window_is_english_too() {
+        TStepsWindow steps(MainForm);
+        QCOMPARE(steps.windowTitle(), "Solution steps");
     }
 
     void qt_texts_are_english_too() {
