@@ -46,7 +46,7 @@ QString PngRefusal(const TTreePicture& picture) {
     return QCoreApplication::translate(
                "PictureExport",
                "Рисунок слишком велик для PNG: чтобы подписи узлов можно было прочесть, в нём "
-               "было бы %1 млн точек, а PNG сохраняется не больше чем на %2 млн. Сохраните "
+               "было бы %1 млн пикселей, а в PNG сохраняется не больше %2 млн. Сохраните "
                "рисунок в SVG: в этом формате подписи читаются при любом размере.")
         .arg(qRound64(Pixels(picture, TTreePicture::LegibleZoom) / 1e6))
         .arg(qRound64(PngBudget / 1e6));

@@ -10,9 +10,10 @@ class TTreePicture;
 // tree, or when the file cannot be written.
 namespace PictureExport {
 
-// The most pixels that a PNG may have. Drawing and writing one takes about 12 ns and 4 bytes a
-// pixel (ExportPng in bench/window/picture_bench.cpp), so this many take about 1.2 s and
-// 400 MB at the most.
+// The most pixels that a PNG may have. Drawing and writing one takes about 45 ns of processor
+// time and 5 bytes a pixel (ExportPng in bench/window/picture_bench.cpp: 43 megapixels in 1.8 s,
+// 3.7 s on a busy machine), so this many keep the wait to a few seconds and the memory to a
+// quarter of a gigabyte.
 inline constexpr double PngBudget = 50e6;
 
 // The scale at which the PNG is drawn: the natural size, or smaller to keep within the budget,

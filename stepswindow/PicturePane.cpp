@@ -3,6 +3,7 @@
 #include "stepswindow/PictureExport.h"
 #include "stepswindow/TreePicture.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileDialog>
@@ -158,8 +159,11 @@ void TPicturePane::Export(bool svg) {
 
 void TPicturePane::Save(bool svg, const QString& path) {
     const double scale = svg ? 1 : PictureExport::PngScale(*FPicture);
+    // A big PNG takes seconds.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool saved =
         svg ? PictureExport::SaveSvg(*FPicture, path) : PictureExport::SavePng(*FPicture, path);
+    QApplication::restoreOverrideCursor();
     if (!saved) {
         Report(tr("Рисунок не сохранён: не удалось записать %1").arg(path));
         return;

@@ -40,8 +40,8 @@ TSimplificationPane::TSimplificationPane(TSimplificationModel& model, QWidget* p
     QHeaderView& header = *FTable->horizontalHeader();
     header.resizeSection(TSimplificationModel::NumberColumn, 50);
     header.resizeSection(TSimplificationModel::RuleColumn, 130);
-    header.resizeSection(TSimplificationModel::WhereColumn, 200);
-    header.resizeSection(TSimplificationModel::BeforeColumn, 160);
+    header.resizeSection(TSimplificationModel::WhereColumn, 240);
+    header.resizeSection(TSimplificationModel::BeforeColumn, 150);
 
     connect(FTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {

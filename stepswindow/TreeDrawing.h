@@ -21,9 +21,11 @@ class TTree;
 class TTreeDrawing {
 public:
     // Trees of more nodes are not drawn. Laying out a tree and painting it whole, fitted to the
-    // window, takes about 1.7 µs a node (DrawTree in bench/window/steps_bench.cpp: 113 ms for a
-    // random tree of 65,535 nodes, 226 ms for 128,000), so this many stay under 100 ms, half of
-    // the 200 ms that a drawing may take, which leaves room for a slower or busier machine.
+    // window, takes 0.5 to 1.5 µs a node, as busy as the machine is (DrawTree in
+    // bench/window/steps_bench.cpp: 35 to 97 ms for a random tree of 65,535 nodes), so this many
+    // stay under 100 ms, half of the 200 ms that a drawing may take. Once laid out, a view of
+    // such a tree repaints in 10 to 30 ms when fitted and in a few when zoomed in (Paint in
+    // bench/window/picture_bench.cpp), as only what it shows is drawn.
     static constexpr std::size_t Limit = 50'000;
 
     struct Node {

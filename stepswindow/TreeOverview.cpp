@@ -56,7 +56,14 @@ void TTreeOverview::paintEvent(QPaintEvent*) {
         FImage.fill(colours.Ground);
         QPainter painter(&FImage);
         painter.setTransform(ToOverview());
-        FPicture.Render(painter, QRectF(QPointF(), FPicture.PictureSize()), colours, false);
+        // Paler than the picture, as the lines of a big tree fill the overview: the frame and the
+        // ring stand out on it.
+        TPictureColours pale = colours;
+        pale.Ink = QColor::fromRgbF(
+            float((colours.Ink.redF() + colours.Ground.redF()) / 2),
+            float((colours.Ink.greenF() + colours.Ground.greenF()) / 2),
+            float((colours.Ink.blueF() + colours.Ground.blueF()) / 2));
+        FPicture.Render(painter, QRectF(QPointF(), FPicture.PictureSize()), pale, false);
     }
     QPainter painter(this);
     painter.drawImage(0, 0, FImage);

@@ -54,6 +54,7 @@ void TTreePicture::SetTree(std::shared_ptr<const TTreeDrawing> tree, const QStri
     if (FTree->Count() > 0)
         CentreOn({Centre((*FTree)[0]).x(), VisibleArea().height() / 2});
     FOverview->Invalidate();
+    Describe();
     Changed();
 }
 
@@ -72,6 +73,7 @@ void TTreePicture::SetHighlight(std::int64_t node) {
     FHighlight = node >= 0 && std::size_t(node) < FTree->Count() ? node : -1;
     if (FHighlight >= 0)
         EnsureVisible(std::size_t(FHighlight));
+    Describe();
     Changed();
 }
 
@@ -142,7 +144,9 @@ void TTreePicture::Render(QPainter& painter, const QRectF& area, const TPictureC
         for (const std::size_t node : tree.NodesAcross(level, from, to))
             shown.push_back(node);
     if (!circles) {
-        QPen dot(colours.Ink, DotPixels, Qt::SolidLine, Qt::SquareCap);
+        // As big as the room between neighbours allows, so that dense levels stay apart.
+        const double size = std::clamp(NodeSpacing * scale - 1, 1.0, DotPixels);
+        QPen dot(colours.Ink, size, Qt::SolidLine, Qt::SquareCap);
         dot.setCosmetic(true);
         painter.setPen(dot);
         std::vector<QPointF> dots;
@@ -226,7 +230,6 @@ void TTreePicture::Describe() {
 
 void TTreePicture::Changed() {
     PlaceOverview();
-    Describe();
     viewport()->update();
     emit ViewChanged();
 }

@@ -30,7 +30,7 @@ public:
     // is drawn without its character.
     static constexpr double LegibleLabel = 8;
     static constexpr double LegibleZoom = LegibleLabel / LabelPixels;
-    // Below this radius in pixels a node is a dot.
+    // Below this radius in pixels a node is a dot, of this many pixels at the most.
     static constexpr double SmallestCircle = 3;
     static constexpr double DotPixels = 3;
     static constexpr double RingPixels = 3;
@@ -111,7 +111,9 @@ private:
     void PlaceOverview();
     void EnsureVisible(std::size_t node);
     void DrawRing(QPainter& painter, const TPictureColours& colours) const;
+    // The accessible description: the nodes, and the highlighted node in words.
     void Describe();
+    // After the tree, the zoom or the view changed: the overview follows, the view repaints.
     void Changed();
 
     std::shared_ptr<const TTreeDrawing> FTree;

@@ -27,8 +27,8 @@ std::shared_ptr<const TTreeDrawing> Drawn(const std::string& text) {
     return TTreeDrawing::Of(tree);
 }
 
-// One repaint of a picture of 1000 × 700 pixels at the zoom (0: fitted), looking at the middle
-// of the tree.
+// One repaint of a picture of 1000 × 700 pixels at the zoom (0: fitted), looking at the node in
+// the middle of the preorder, where a random tree is dense.
 void Paint(benchmark::State& state, const std::string& text, double zoom) {
     TTreePicture picture;
     picture.resize(1000, 700);
@@ -36,8 +36,7 @@ void Paint(benchmark::State& state, const std::string& text, double zoom) {
     picture.SetTree(Drawn(text));
     if (zoom > 0) {
         picture.SetZoom(zoom);
-        picture.CentreOn(QPointF(picture.PictureSize().width(), picture.PictureSize().height()) /
-                         2);
+        picture.CentreOn(TTreePicture::Centre(picture.Tree()[picture.Tree().Count() / 2]));
     }
     QCoreApplication::processEvents();
     for (auto _ : state) {
