@@ -1,8 +1,12 @@
 #include "core/UTree.h"
 #include "input/InfixToPostfix.h"
 #include "platform/Application.h"
+#include "stepswindow/ConversionWork.h"
 #include "stepswindow/PictureExport.h"
 #include "stepswindow/PicturePane.h"
+#include "stepswindow/SimplificationWork.h"
+#include "stepswindow/StepsWindow.h"
+#include "stepswindow/TreeOverview.h"
 #include "stepswindow/TreePicture.h"
 #include "tests/QtTestMain.h"
 
@@ -15,8 +19,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -37,6 +43,18 @@ QByteArray Balanced(int levels) {
     for (int level = 0; level < levels; ++level)
         text = "(" + text + ")*(" + text + ")";
     return text;
+}
+
+// A balanced tree of 2^levels operands, its operators and letters varied as a lesson's would be.
+QByteArray VariedBalanced(int levels) {
+    int leaf = 0;
+    const std::function<QByteArray(int)> grow = [&](int level) -> QByteArray {
+        if (level == 0)
+            return QByteArray(1, "abcdefghijklmnopqrstuvwxyz"[leaf++ % 26]);
+        const QByteArray left = grow(level - 1);
+        return "(" + left + ")" + "+-*/"[level % 4] + "(" + grow(level - 1) + ")";
+    };
+    return grow(levels);
 }
 
 QPushButton& Button(const TPicturePane& pane, const QString& caption) {
@@ -263,6 +281,28 @@ private slots:
         QVERIFY(asked);
         QVERIFY(QFile::exists(Home("out/цепочка.svg")));
         QVERIFY(!QFile::exists(Home("out/цепочка.png")));
+    }
+
+    // The README's picture of the tab, left in the build folder: a balanced tree of 4,095 nodes
+    // at the natural size, with its overview.
+    void pictures_a_big_tree_with_its_overview() {
+        TStepsWindow window;
+        window.resize(860, 640);
+        const auto conversion =
+            std::make_shared<const TConversionWork>(VariedBalanced(11).toStdString(), nullptr);
+        window.ShowConversion(conversion);
+        window.ShowSimplification(TSimplificationWork::Of(*conversion, 0));
+        window.Tabs().setCurrentWidget(&window.Picture());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TTreePicture& picture = window.Picture().Picture();
+        QCOMPARE(picture.Tree().Count(), std::size_t(4095));
+        picture.SetZoom(1);
+        const QSizeF whole = picture.PictureSize();
+        picture.CentreOn({whole.width() * 0.41, whole.height() - picture.VisibleArea().height() / 2});
+        QVERIFY(picture.Overview().isVisible());
+        QTRY_VERIFY(picture.horizontalScrollBar()->isVisible());
+        QVERIFY(window.grab().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/picture.png")));
     }
 };
 
