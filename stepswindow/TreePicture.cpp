@@ -88,6 +88,7 @@ void TTreePicture::EnsureVisible(std::size_t node) {
     double dx = shift(needed.left(), needed.right(), view.left(), view.right());
     double dy = shift(needed.top(), needed.bottom(), view.top(), view.bottom());
     // Nor under the overview: the view moves the shorter way out from under it.
+    PlaceOverview();
     const QRectF overview = FOverview->isVisible() ? QRectF(FOverview->geometry()) : QRectF();
     if (needed.translated(-dx, -dy).intersects(overview)) {
         const double left = needed.right() - dx - overview.left();
@@ -117,7 +118,8 @@ void TTreePicture::Render(QPainter& painter, const QRectF& area, const TPictureC
         return;
     const double scale = painter.worldTransform().m11();
     const bool circles = Radius * scale >= SmallestCircle;
-    const bool lettered = LabelPixels * scale >= LegibleLabel;
+    // With room for rounding, as an export may be drawn at LegibleZoom itself.
+    const bool lettered = LabelPixels * scale >= LegibleLabel * (1 - 1e-9);
     // The area in the layout's units, widened by what a node draws around its centre.
     const double reach = Radius + DotPixels / scale;
     const double from = (area.left() - reach - Margin - Radius) / NodeSpacing;
