@@ -143,6 +143,10 @@ struct PlacesCase {
     std::vector<std::int64_t> xs;
 };
 
+void PrintTo(const PlacesCase& places, std::ostream* out) {
+    *out << places.name;
+}
+
 class TreeLayoutPlaces : public testing::TestWithParam<PlacesCase> {};
 
 TEST_P(TreeLayoutPlaces, puts_each_node_where_a_tidy_drawing_has_it) {
