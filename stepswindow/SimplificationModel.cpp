@@ -1,5 +1,7 @@
 #include "stepswindow/SimplificationModel.h"
 
+#include "stepswindow/PlaceText.h"
+
 namespace {
 
 // A tree's texts hold only operands, operators and brackets, and "…" where they are cut short.
@@ -46,6 +48,12 @@ QVariant TSimplificationModel::data(const QModelIndex& index, int role) const {
         return index.row() + 1;
     case RuleColumn:
         return QString::fromUtf8(TSimplificationSteps::Label(steps.Rule(row)));
+    case WhereColumn: {
+        const QString item = TPlaceText::Item(steps.At(row));
+        return row < FWork->Places.Count()
+                   ? tr("%1, %2").arg(TPlaceText::Path(FWork->Places.Path(row)), item)
+                   : item;
+    }
     case BeforeColumn:
         return Utf8(steps.Before(row));
     case AfterColumn:
@@ -64,6 +72,8 @@ QVariant TSimplificationModel::headerData(int section, Qt::Orientation orientati
         return tr("№");
     case RuleColumn:
         return tr("Правило");
+    case WhereColumn:
+        return tr("Где");
     case BeforeColumn:
         return tr("Было");
     case AfterColumn:

@@ -13,5 +13,15 @@ TSimplificationWork::Of(const TConversionWork& conversion, int simplifications) 
     tree.BuildFromPostfix(conversion.Steps.Postfix());
     tree.Simplify(work->Steps);
     work->Tree = TTreeDrawing::Of(tree);
+    Locate(*work, conversion.Steps.Postfix());
     return work;
+}
+
+void TSimplificationWork::Locate(TSimplificationWork& work, std::string_view postfix) {
+    if (work.Steps.Count() == 0)
+        return;
+    work.Postfix = postfix;
+    TTree converted;
+    converted.BuildFromPostfix(postfix);
+    work.Places = TRewritePlaces(converted, work.Steps);
 }

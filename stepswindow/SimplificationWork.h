@@ -1,9 +1,11 @@
 #pragma once
 
+#include "steps/RewritePlaces.h"
 #include "steps/SimplificationSteps.h"
 #include "stepswindow/TreeDrawing.h"
 
 #include <memory>
+#include <string>
 
 struct TConversionWork;
 
@@ -13,6 +15,10 @@ struct TSimplificationWork {
     // 0 while none has.
     int Simplifications = 0;
     TSimplificationSteps Steps;
+    // Where each rewrite took place.
+    TRewritePlaces Places;
+    // The postfix text of the tree that the rewrites were made on, for replaying them.
+    std::string Postfix;
     // Null while the tree has not been simplified.
     std::shared_ptr<const TTreeDrawing> Tree;
 
@@ -21,4 +27,8 @@ struct TSimplificationWork {
     // are the work of every simplification since the conversion.
     [[nodiscard]] static std::shared_ptr<const TSimplificationWork>
     Of(const TConversionWork& conversion, int simplifications);
+
+private:
+    // Keeps the text of the tree that the recorded rewrites were made on, and their places.
+    static void Locate(TSimplificationWork& work, std::string_view postfix);
 };

@@ -132,7 +132,7 @@ void TStepsWindow::ChainFocus() {
     chain << FTabs->tabBar() << &FConversion->Text() << &FConversion->Position()
           << &FConversion->BackButton() << &FConversion->ForwardButton() << &FConversion->Action()
           << &FConversion->Written() << &FConversion->Table() << &FSimplification->Summary()
-          << &FSimplification->Table();
+          << &FSimplification->Table() << &FSimplification->Picture() << &FSimplification->After();
     for (QWidget* page : {static_cast<QWidget*>(FSimplification), static_cast<QWidget*>(FPicture)})
         for (QWidget* control : page->findChildren<QWidget*>())
             if ((control->focusPolicy() & Qt::TabFocus) && !chain.contains(control))

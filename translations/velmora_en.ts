@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>PictureExport</name>
+    <message>
+        <source>Рисунок слишком велик для PNG: чтобы подписи узлов можно было прочесть, в нём было бы %1 млн пикселей, а в PNG сохраняется не больше %2 млн. Сохраните рисунок в SVG: в этом формате подписи читаются при любом размере.</source>
+        <translation>The picture is too big for PNG: for the node labels to be readable it would have %1 million pixels, and a PNG is saved with %2 million at most. Save the picture as SVG: in that format the labels can be read at any size.</translation>
+    </message>
+    <message>
+        <source>Рисунок дерева</source>
+        <translation>Tree picture</translation>
+    </message>
+</context>
+<context>
     <name>TConversionModel</name>
     <message>
         <source>конец</source>
@@ -139,6 +150,25 @@
     </message>
 </context>
 <context>
+    <name>TFileTypeNames</name>
+    <message>
+        <source>Диск</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Папка</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Файл %1</source>
+        <translation>%1 File</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Вводите выражение сюда:</source>
@@ -181,6 +211,124 @@
     </message>
 </context>
 <context>
+    <name>TPicturePane</name>
+    <message>
+        <source>Как преобразовано</source>
+        <translation>As converted</translation>
+    </message>
+    <message>
+        <source>После упрощения</source>
+        <translation>After simplification</translation>
+    </message>
+    <message>
+        <source>Вписать в окно</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Весь рисунок в окне (на рисунке: 0)</source>
+        <translation>The whole picture in the window (in the picture: 0)</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Крупнее (на рисунке: +, колесо мыши; 1 — в натуральную величину)</source>
+        <translation>Larger (in the picture: +, mouse wheel; 1 for natural size)</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Мельче (на рисунке: −, колесо мыши)</source>
+        <translation>Smaller (in the picture: −, mouse wheel)</translation>
+    </message>
+    <message>
+        <source>Сохранить SVG…</source>
+        <translation>Save SVG…</translation>
+    </message>
+    <message>
+        <source>Сохранить весь рисунок в файл SVG</source>
+        <translation>Save the whole picture to an SVG file</translation>
+    </message>
+    <message>
+        <source>Сохранить PNG…</source>
+        <translation>Save PNG…</translation>
+    </message>
+    <message>
+        <source>Сохранить весь рисунок в файл PNG</source>
+        <translation>Save the whole picture to a PNG file</translation>
+    </message>
+    <message>
+        <source>Сообщение о рисунке</source>
+        <translation>Message about the picture</translation>
+    </message>
+    <message>
+        <source>Дерево ещё не упрощалось: нажмите «Упростить выражение» в главном окне.</source>
+        <translation>The tree has not been simplified yet: press “Simplify expression” in the main window.</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок дерева</source>
+        <translation>Save the tree picture</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>дерево.svg</source>
+        <translation>tree.svg</translation>
+    </message>
+    <message>
+        <source>дерево.png</source>
+        <translation>tree.png</translation>
+    </message>
+    <message>
+        <source>Сохранить PNG</source>
+        <translation>Save PNG</translation>
+    </message>
+    <message>
+        <source>Рисунок не сохранён: не удалось записать %1</source>
+        <translation>The picture was not saved: %1 could not be written</translation>
+    </message>
+    <message>
+        <source>Рисунок сохранён в масштабе %1 %: %2</source>
+        <translation>The picture was saved at %1 % scale: %2</translation>
+    </message>
+    <message>
+        <source>Рисунок сохранён: %1</source>
+        <translation>The picture was saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlaceText</name>
+    <message>
+        <source>корень</source>
+        <translation>root</translation>
+    </message>
+    <message>
+        <source>левый</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>правый</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>%1 (уровень %2)</source>
+        <translation>%1 (level %2)</translation>
+    </message>
+    <message>
+        <source>пункт %1</source>
+        <translation>item %1</translation>
+    </message>
+</context>
+<context>
     <name>TSimplificationModel</name>
     <message>
         <source>№</source>
@@ -198,6 +346,14 @@
         <source>Стало</source>
         <translation>After</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Где</source>
+        <translation>Where</translation>
+    </message>
 </context>
 <context>
     <name>TSimplificationPane</name>
@@ -208,10 +364,6 @@
     <message>
         <source>Итог упрощения</source>
         <translation>Simplification summary</translation>
-    </message>
-    <message>
-        <source>Рисунок дерева до упрощения</source>
-        <translation>Picture of the tree before simplification</translation>
     </message>
     <message>
         <source>Выражение ещё не преобразовано.</source>
@@ -226,12 +378,48 @@
         <translation>No rule applied: the tree stayed as it was.</translation>
     </message>
     <message>
-        <source>Перезаписей: %1, снизу вверх, в порядке обхода. Выберите строку, чтобы увидеть узел на рисунке.</source>
-        <translation>Rewrites: %1, bottom-up, in the order of the pass. Select a row to see its node in the picture.</translation>
-    </message>
-    <message>
         <source>Последнее упрощение ничего не переписало. В таблице — перезаписи первого упрощения после преобразования: %1, снизу вверх, в порядке обхода.</source>
         <translation>The latest simplification rewrote nothing. The table shows the rewrites of the first simplification after the conversion: %1, bottom-up, in the order of the pass.</translation>
+    </message>
+    <message>
+        <source>Дерево до перезаписи</source>
+        <translation>Tree before the rewrite</translation>
+    </message>
+    <message>
+        <source>Дерево после перезаписи</source>
+        <translation>Tree after the rewrite</translation>
+    </message>
+    <message>
+        <source>Что показано до</source>
+        <translation>What is shown before</translation>
+    </message>
+    <message>
+        <source>Что показано после</source>
+        <translation>What is shown after</translation>
+    </message>
+    <message>
+        <source>Как преобразовано</source>
+        <translation>As converted</translation>
+    </message>
+    <message>
+        <source>После упрощения</source>
+        <translation>After simplification</translation>
+    </message>
+    <message>
+        <source>Дерево ещё не упрощалось: нажмите «Упростить выражение» в главном окне.</source>
+        <translation>The tree has not been simplified yet: press “Simplify expression” in the main window.</translation>
+    </message>
+    <message>
+        <source>До перезаписи %1</source>
+        <translation>Before rewrite %1</translation>
+    </message>
+    <message>
+        <source>После перезаписи %1</source>
+        <translation>After rewrite %1</translation>
+    </message>
+    <message>
+        <source>Перезаписей: %1, снизу вверх, в порядке обхода. Выберите строку, чтобы увидеть дерево до и после неё.</source>
+        <translation>Rewrites: %1, bottom-up, in the order of the pass. Select a row to see the tree before and after it.</translation>
     </message>
 </context>
 <context>
@@ -367,6 +555,44 @@
     <message>
         <source>уровень %1, %2</source>
         <translation>level %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TTreeOverview</name>
+    <message>
+        <source>Обзор рисунка</source>
+        <translation>Picture overview</translation>
+    </message>
+    <message>
+        <source>Всё дерево в малом виде; рамка — видимая часть, щелчок показывает выбранное место.</source>
+        <translation>The whole tree in small; the frame is the visible part, a click shows the chosen place.</translation>
+    </message>
+</context>
+<context>
+    <name>TTreePicture</name>
+    <message>
+        <source>Рисунок дерева</source>
+        <translation>Tree picture</translation>
+    </message>
+    <message>
+        <source>Дерева нет: преобразуйте выражение в главном окне.</source>
+        <translation>There is no tree: convert the expression in the main window.</translation>
+    </message>
+    <message>
+        <source>Узлов в дереве: %1, а рисуются только деревья не больше чем из %2 узлов: на рисунке такое дерево было бы не разобрать.</source>
+        <translation>The tree has %1 nodes, and only trees of at most %2 nodes are drawn: such a tree could not be made out in a picture.</translation>
+    </message>
+    <message>
+        <source>Преобразование не дало дерева.</source>
+        <translation>The conversion gave no tree.</translation>
+    </message>
+    <message>
+        <source>Узлов: %1.</source>
+        <translation>Nodes: %1.</translation>
+    </message>
+    <message>
+        <source>Отмечен узел %1, %2.</source>
+        <translation>Marked node %1, %2.</translation>
     </message>
 </context>
 </TS>

@@ -69,7 +69,8 @@ private slots:
         QTest::newRow("conversion")
             << true
             << QStringList{"Шаг", "Символ", "Что сделано", "Стек (снизу вверх)", "Записано"};
-        QTest::newRow("simplification") << false << QStringList{"№", "Правило", "Было", "Стало"};
+        QTest::newRow("simplification")
+            << false << QStringList{"№", "Правило", "Где", "Было", "Стало"};
     }
 
     void columns_have_their_titles() {
@@ -134,23 +135,26 @@ private slots:
     void simplification_rows_follow_the_rewrites_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("times");
-        QTest::addColumn<QList<QStringList>>("rows"); // number, rule, before, after
+        QTest::addColumn<QList<QStringList>>("rows"); // number, rule, where, before, after
         QTest::addColumn<QList<qint64>>("at");
         QTest::newRow("nothing to rewrite")
             << QByteArray("a+b") << 1 << QList<QStringList>{} << QList<qint64>{};
         QTest::newRow("bottom-up, in order")
             << QByteArray("a*1+0") << 1
-            << QList<QStringList>{{"1", "8: x*1 → x", "(a)*(1)", "a"},
-                                  {"2", "2: x+0 → x", "(a)+(0)", "a"}}
+            << QList<QStringList>{{"1", "8: x*1 → x", "корень → левый, пункт 2", "(a)*(1)", "a"},
+                                  {"2", "2: x+0 → x", "корень, пункт 1", "(a)+(0)", "a"}}
             << QList<qint64>{1, 0};
-        QTest::newRow("inner node") << QByteArray("c-(b+0)*(1*a)") << 1
-                                    << QList<QStringList>{{"1", "2: x+0 → x", "(b)+(0)", "b"},
-                                                          {"2", "7: 1*x → x", "(1)*(a)", "a"}}
-                                    << QList<qint64>{3, 6};
+        QTest::newRow("inner node")
+            << QByteArray("c-(b+0)*(1*a)") << 1
+            << QList<QStringList>{{"1", "2: x+0 → x", "корень → правый → левый, пункт 4", "(b)+(0)",
+                                   "b"},
+                                  {"2", "7: 1*x → x", "корень → правый → правый, пункт 7",
+                                   "(1)*(a)", "a"}}
+            << QList<qint64>{3, 6};
         QTest::newRow("second simplification keeps the first one's rows")
             << QByteArray("a*1+0") << 2
-            << QList<QStringList>{{"1", "8: x*1 → x", "(a)*(1)", "a"},
-                                  {"2", "2: x+0 → x", "(a)+(0)", "a"}}
+            << QList<QStringList>{{"1", "8: x*1 → x", "корень → левый, пункт 2", "(a)*(1)", "a"},
+                                  {"2", "2: x+0 → x", "корень, пункт 1", "(a)+(0)", "a"}}
             << QList<qint64>{1, 0};
         QTest::newRow("not simplified yet")
             << QByteArray("a*1+0") << 0 << QList<QStringList>{} << QList<qint64>{};

@@ -513,7 +513,7 @@ private slots:
         QCOMPARE(selected.front().row(), table.currentIndex().row());
         bool button = false;
         bool tabBar = false;
-        for (int press = 0; press < 3; ++press) {
+        for (int press = 0; press < 4; ++press) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             button |= qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr;
             tabBar |= QApplication::focusWidget() == window.Tabs().tabBar();
@@ -639,8 +639,9 @@ private slots:
         QTest::newRow("End") << "End"
                              << "Шаг: 6; Символ: конец; Что сделано: конец — снять *+ в запись; "
                                 "Стек (снизу вверх): пусто; Записано: a b c *+";
-        QTest::newRow("a rewrite") << "Down"
-                                   << "№: 2; Правило: 2: x+0 → x; Было: (a)+(0); Стало: a";
+        QTest::newRow("a rewrite")
+            << "Down"
+            << "№: 2; Правило: 2: x+0 → x; Где: корень, пункт 1; Было: (a)+(0); Стало: a";
     }
 
     void each_step_is_told_to_screen_readers() {
