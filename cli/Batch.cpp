@@ -3,16 +3,18 @@
 #include "cli/CompactOutline.h"
 #include "cli/ConversionRecord.h"
 #include "cli/LineReader.h"
+#include "cli/Messages.h"
 #include "cli/SimplificationRecord.h"
+#include "core/BlockArena.h"
 #include "core/UTree.h"
 #include "input/Guard.h"
 #include "input/InfixToPostfix.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <malloc.h>
 #include <new>
 #include <string>
-#include <unistd.h>
 
 namespace batch {
 
@@ -27,6 +29,21 @@ void WriteTree(const TTree& tree, TKey outlineKey, TKey infixKey, const TOptions
     }
     if (options.Fields.Has(infixKey))
         writer.String(KeyName(infixKey), tree.ToInfix());
+}
+
+// Lines up to this size take a few megabytes at most; what a longer one took is given back to the
+// system.
+constexpr std::size_t LongLine = 64 * 1024;
+
+// Gives back what the last line took beyond what a short line needs: the outline's memory, the
+// trees' and stacks' chunks, and the pages that the C library keeps free on its heap. The next
+// line then finds the memory that it would find alone, however long the lines before it were.
+void GiveBack(TCompactOutline& outline, bool longLine) noexcept {
+    outline.Trim();
+    TBlockArena::Tree().Trim();
+    TBlockArena::Stack().Trim();
+    if (longLine)
+        malloc_trim(0);
 }
 
 } // namespace
@@ -100,7 +117,7 @@ bool AnswerLines(int fd, std::string_view name, const TOptions& options, TOutput
         if (result == TLineReader::TResult::End)
             return answeredAll;
         if (result == TLineReader::TResult::Failed) {
-            Complain(std::string(name) + ": " + std::strerror(reader.Error()));
+            Complain(output, {name, ": ", std::strerror(reader.Error())});
             return false;
         }
         ++number;
@@ -118,23 +135,13 @@ bool AnswerLines(int fd, std::string_view name, const TOptions& options, TOutput
             writer.End();
         } else {
             writer.Fail("out of memory");
-            Complain(std::string(name) + ':' + std::to_string(number) + ": out of memory");
+            char digits[24];
+            const std::to_chars_result end =
+                std::to_chars(std::begin(digits), std::end(digits), number);
+            Complain(output, {name, ":", std::string_view(digits, end.ptr), ": out of memory"});
             answeredAll = false;
         }
-    }
-}
-
-void Complain(std::string_view message) {
-    std::string text = "velmora-batch: ";
-    text += message;
-    text += '\n';
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(STDERR_FILENO, rest.data(), rest.size());
-        if (written <= 0 && errno != EINTR)
-            return; // nowhere left to complain
-        if (written > 0)
-            rest.remove_prefix(static_cast<std::size_t>(written));
+        GiveBack(outline, result == TLineReader::TResult::OutOfMemory || line.size() > LongLine);
     }
 }
 

@@ -19,13 +19,11 @@ void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline
 
 // Answers every line of the file descriptor, one JSON object a line, and returns whether every
 // line was read and answered. A line that runs out of memory is answered with the key error and
-// reported on standard error, under the given name, and the next line is answered as usual; a
-// read that fails is reported and ends the file. The output is flushed before every read, so
-// that every answer is out before the program may wait, or start on a line that is still
-// coming in. A failed write throws TWriteError.
+// reported on standard error, under the given name as messages show it, and the next line is
+// answered as usual; a read that fails is reported and ends the file. The output is flushed
+// before every read, so that every answer is out before the program may wait, or start on a
+// line that is still coming in. What a line took is given back before the next line, so that
+// no answer depends on the lines before it. A failed write throws TWriteError.
 bool AnswerLines(int fd, std::string_view name, const TOptions& options, TOutput& output);
-
-// Writes "velmora-batch: " and the message as a line on standard error.
-void Complain(std::string_view message);
 
 } // namespace batch

@@ -7,6 +7,15 @@ void TCompactOutline::Clear() {
     FTexts.clear();
 }
 
+void TCompactOutline::Trim() noexcept {
+    if (FTexts.capacity() <= KeptItems && FLevels.capacity() <= KeptItems) {
+        Clear();
+        return;
+    }
+    std::vector<std::uint32_t>().swap(FLevels);
+    std::string().swap(FTexts);
+}
+
 void TCompactOutline::Reserve(std::size_t items) {
     FLevels.reserve(items);
     FTexts.reserve(items);

@@ -1,5 +1,7 @@
 #include "cli/Fields.h"
 
+#include "cli/Messages.h"
+
 #include <array>
 
 namespace batch {
@@ -51,7 +53,7 @@ std::optional<TFields> TFields::Parse(std::string_view list, std::string& proble
         while (index < Names.size() && Names[index] != name)
             ++index;
         if (index == Names.size()) {
-            problem = "unknown key '" + std::string(name) + "'";
+            problem = "unknown key " + Quoted(name, TQuoting::Always);
             return std::nullopt;
         }
         fields.FKeys.set(index);

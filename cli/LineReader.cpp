@@ -18,14 +18,15 @@ std::string_view WithoutCarriageReturn(std::string_view line) noexcept {
 } // namespace
 
 TLineReader::TLineReader(int fd, std::function<void()> beforeRead)
-    : FFd(fd), FBeforeRead(std::move(beforeRead)) {}
+    : FFd(fd), FBeforeRead(std::move(beforeRead)),
+      FBuffer(std::make_unique_for_overwrite<char[]>(BufferSize)) {}
 
 bool TLineReader::Fill() {
     if (FEnded)
         return false;
     FBeforeRead();
     for (;;) {
-        const ssize_t count = ::read(FFd, FBuffer.data(), FBuffer.size());
+        const ssize_t count = ::read(FFd, FBuffer.get(), BufferSize);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0) {
@@ -51,11 +52,12 @@ void TLineReader::Keep(std::string_view bytes) noexcept {
 }
 
 TLineReader::TResult TLineReader::Next(std::string_view& line) {
-    // The long line of the last call goes, but its memory stays for the next long line: a file
-    // of long lines then maps and touches it once, not once a line.
-    FLong.clear();
+    // The long line of the last call goes with its memory, which a line that fits in the buffer
+    // does not need.
+    std::string().swap(FLong);
     FLongDropped = false;
     bool started = false;
+    bool ended = false;
     for (;;) {
         if (FBegin == FEnd && !Fill()) {
             if (FError != 0)
@@ -64,7 +66,7 @@ TLineReader::TResult TLineReader::Next(std::string_view& line) {
                 return TResult::End;
             break;
         }
-        const std::string_view rest(FBuffer.data() + FBegin, FEnd - FBegin);
+        const std::string_view rest(FBuffer.get() + FBegin, FEnd - FBegin);
         const std::size_t end = rest.find('\n');
         if (end == std::string_view::npos) {
             Keep(rest);
@@ -78,11 +80,13 @@ TLineReader::TResult TLineReader::Next(std::string_view& line) {
             return TResult::Line;
         }
         Keep(rest.substr(0, end));
+        ended = true;
         break;
     }
     if (FLongDropped)
         return TResult::OutOfMemory;
-    line = WithoutCarriageReturn(FLong);
+    // The last line of the input has no line end for a '\r' to belong to.
+    line = ended ? WithoutCarriageReturn(FLong) : std::string_view(FLong);
     return TResult::Line;
 }
 

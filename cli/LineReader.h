@@ -1,16 +1,16 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace batch {
 
 // Reads the lines of a file descriptor. A line ends at '\n', which it does not include, and a
-// '\r' before the end is dropped; the bytes after the last '\n' make a last line. A line that
-// lies whole in the buffer is handed out where it lies, without a copy.
+// '\r' right before the '\n' is dropped; the bytes after the last '\n' make a last line, kept
+// whole. A line that lies whole in the buffer is handed out where it lies, without a copy.
 class TLineReader {
 public:
     enum class TResult {
@@ -22,7 +22,8 @@ public:
         Failed,
     };
 
-    // beforeRead is called before every read, which may wait for the input.
+    // beforeRead is called before every read, which may wait for the input. Throws
+    // std::bad_alloc when there is no memory for the buffer.
     TLineReader(int fd, std::function<void()> beforeRead);
     TLineReader(const TLineReader&) = delete;
     TLineReader& operator=(const TLineReader&) = delete;
@@ -44,10 +45,13 @@ private:
     bool FEnded = false;
     std::size_t FBegin = 0;
     std::size_t FEnd = 0;
-    // A line that spans several reads, gathered here.
+    // A line that spans several reads, gathered here; its memory goes when the next line is asked
+    // for.
     std::string FLong;
     bool FLongDropped = false;
-    std::array<char, 64 * 1024> FBuffer;
+    // On the heap rather than the stack, which may not grow under a memory limit.
+    static constexpr std::size_t BufferSize = 64 * 1024;
+    std::unique_ptr<char[]> FBuffer;
 };
 
 } // namespace batch

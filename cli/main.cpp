@@ -1,14 +1,20 @@
 // velmora-batch: answers each line of its input with what the window's convert and simplify
 // commands make of it, as one JSON object a line.
 #include "cli/Batch.h"
+#include "cli/Messages.h"
 
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
+#include <new>
+#include <optional>
+#include <span>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -17,7 +23,7 @@ namespace {
 class TInputFile {
 public:
     explicit TInputFile(const std::string& name) noexcept
-        : FFd(::open(name.c_str(), O_RDONLY | O_CLOEXEC)) {}
+        : FFd(::open(name.c_str(), O_RDONLY | O_CLOEXEC)), FError(FFd < 0 ? errno : 0) {}
     TInputFile(const TInputFile&) = delete;
     TInputFile& operator=(const TInputFile&) = delete;
     ~TInputFile() {
@@ -26,20 +32,60 @@ public:
     }
 
     [[nodiscard]] int Fd() const noexcept { return FFd; }
+    // The system's error number when the file could not be opened.
+    [[nodiscard]] int Error() const noexcept { return FError; }
 
 private:
     int FFd;
+    int FError;
 };
 
-bool AnswerFile(const std::string& name, const batch::TOptions& options, batch::TOutput& output) {
-    if (name == "-")
-        return batch::AnswerLines(STDIN_FILENO, "standard input", options, output);
-    const TInputFile file(name);
-    if (file.Fd() < 0) {
-        batch::Complain(name + ": " + std::strerror(errno));
+// Which file a descriptor is open on.
+struct TFileId {
+    dev_t Device;
+    ino_t Inode;
+    friend bool operator==(const TFileId&, const TFileId&) = default;
+};
+
+std::optional<TFileId> FileOf(int fd, bool regularOnly) noexcept {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || (regularOnly && !S_ISREG(status.st_mode)))
+        return std::nullopt;
+    return TFileId{status.st_dev, status.st_ino};
+}
+
+// Answers the lines of an open input, unless it is the regular file that standard output writes
+// into: read, it would answer its own answers until the disk is full (f >> f), or lose the lines
+// that the answers overwrite before they are read (1<>f).
+bool AnswerInput(int fd, std::string_view shownName, const std::optional<TFileId>& outputFile,
+                 const batch::TOptions& options, batch::TOutput& output) {
+    if (outputFile && FileOf(fd, false) == outputFile) {
+        batch::Complain(output, {shownName, ": input file is output file"});
         return false;
     }
-    return batch::AnswerLines(file.Fd(), name, options, output);
+    return batch::AnswerLines(fd, shownName, options, output);
+}
+
+bool AnswerFile(const std::string& name, const std::optional<TFileId>& outputFile,
+                const batch::TOptions& options, batch::TOutput& output) {
+    if (name == "-")
+        return AnswerInput(STDIN_FILENO, "standard input", outputFile, options, output);
+    const TInputFile file(name);
+    const std::string shownName = batch::Quoted(name, batch::TQuoting::WhenNeeded);
+    if (file.Fd() < 0) {
+        batch::Complain(output, {shownName, ": ", std::strerror(file.Error())});
+        return false;
+    }
+    return AnswerInput(file.Fd(), shownName, outputFile, options, output);
+}
+
+int AnswerFiles(const batch::TOptions& options, batch::TOutput& output) {
+    const std::optional<TFileId> outputFile = FileOf(STDOUT_FILENO, true);
+    bool answeredAll = true;
+    for (const std::string& name : options.Files)
+        answeredAll = AnswerFile(name, outputFile, options, output) && answeredAll;
+    output.Flush();
+    return answeredAll ? 0 : 1;
 }
 
 // A reader that has gone away ends the run as it ends every filter: by SIGPIPE, quietly, even
@@ -54,18 +100,12 @@ bool AnswerFile(const std::string& name, const batch::TOptions& options, batch::
     std::_Exit(128 + SIGPIPE);
 }
 
-int Run(const batch::TOptions& options, batch::TOutput& output) {
+int Run(std::span<const char* const> args, batch::TOutput& output) {
+    const batch::TOptions options = batch::ParseOptions(args);
     using TAction = batch::TOptions::TAction;
     switch (options.Action) {
     case TAction::Usage:
-        batch::Complain(options.Problem);
-        try {
-            batch::TOutput errors(STDERR_FILENO);
-            errors.Write(batch::Usage);
-            errors.Flush();
-        } catch (const batch::TWriteError&) {
-            // nowhere left to tell the usage
-        }
+        batch::Complain(output, {options.Problem}, batch::Usage);
         return 2;
     case TAction::Help:
         output.Write(batch::Usage);
@@ -78,28 +118,35 @@ int Run(const batch::TOptions& options, batch::TOutput& output) {
     case TAction::Answer:
         break;
     }
-    bool answeredAll = true;
-    for (const std::string& name : options.Files)
-        answeredAll = AnswerFile(name, options, output) && answeredAll;
-    output.Flush();
-    return answeredAll ? 0 : 1;
+    return AnswerFiles(options, output);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // Names in messages are shown in the characters of the user's locale.
+    std::setlocale(LC_CTYPE, "");
     // Blocks of 128 KiB or more are mapped apart and go back to the system when they are freed.
     // Left to itself, the allocator raises that bound to the largest block freed so far, and
     // the stacks and texts of one stage of a large line then pile up on the heap above its tree.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    const batch::TOptions options = batch::ParseOptions({argv + 1, argv + argc});
-    batch::TOutput output(STDOUT_FILENO);
+    // Past a limit on the size of the files that it writes, a write fails as on a full disk
+    // instead of the signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Outside the stack, which may not grow under a memory limit.
+    static batch::TOutput output(STDOUT_FILENO);
     try {
-        return Run(options, output);
+        try {
+            return Run({argv + 1, argv + argc}, output);
+        } catch (const std::bad_alloc&) {
+            // Thousands of file names may not fit: nothing more is answered.
+            batch::Complain(output, {"out of memory"});
+            return 1;
+        }
     } catch (const batch::TWriteError& error) {
         if (error.Errno == EPIPE)
             EndByBrokenPipe();
-        batch::Complain(std::string("standard output: ") + std::strerror(error.Errno));
+        batch::Complain(output, {"standard output: ", std::strerror(error.Errno)});
         return 1;
     }
 }

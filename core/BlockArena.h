@@ -11,7 +11,8 @@
 // released block is not handed out again on its own, as a free list would do, scattering the
 // next tree over the holes of the last one: its chunk is reused once all of its blocks are
 // released, and a block released right after it was cut (a stack's top cell) is cut again next.
-// Chunks are kept for the next tree and never given back to the system.
+// Chunks come from the system in groups and are kept for the next tree until Trim gives the groups
+// with no block in use back.
 //
 // An arena belongs to one thread: the blocks it hands out are released on the same thread. Under
 // AddressSanitizer every block comes from operator new instead, so that a block used after its
@@ -77,6 +78,16 @@ public:
             FFree = bytes;
     }
 
+    // Gives every group of chunks none of whose blocks is in use back to the system, but for the
+    // group that blocks are cut from: what a large tree took goes back once the tree is released,
+    // and the next small tree still finds its memory mapped. Cheap when there is nothing to give.
+    void Trim() noexcept;
+
+    // Groups of chunks taken from the system and not given back.
+    [[nodiscard]] std::size_t Groups() const noexcept {
+        return FGroups;
+    }
+
     // Blocks cut from the chunks and not yet released. Blocks larger than MaxBlock, and under
     // AddressSanitizer every block, come from operator new and are not counted here.
     [[nodiscard]] std::size_t Live() const noexcept {
@@ -88,8 +99,9 @@ private:
 
     // The head of a chunk; its blocks follow it.
     struct TChunk {
-        std::size_t Live; // blocks cut from this chunk and not yet released
-        TChunk* Next;     // the next chunk with no block in use
+        std::size_t Live;       // blocks cut from this chunk and not yet released
+        TChunk* Next;           // the next chunk with no block in use
+        std::size_t IdleChunks; // in the first chunk of a group, while Trim counts them
     };
 
     static constexpr std::size_t Round(std::size_t size) noexcept {
@@ -102,6 +114,8 @@ private:
     static std::byte* FirstBlock(TChunk* chunk) noexcept {
         return reinterpret_cast<std::byte*>(chunk) + Round(sizeof(TChunk));
     }
+    // The first chunk of the chunk's group.
+    static TChunk* GroupOf(TChunk* chunk) noexcept;
 
     // Makes the next chunk with no block in use the one that blocks are cut from.
     void NextChunk();
@@ -112,5 +126,6 @@ private:
     std::byte* FFree = nullptr; // its first byte not yet cut
     std::byte* FEnd = nullptr;  // its end
     TChunk* FIdle = nullptr;    // chunks with no block in use, linked through Next
+    std::size_t FGroups = 0;
     std::size_t FLive = 0;
 };

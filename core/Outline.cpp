@@ -30,28 +30,34 @@ TOutline::~TOutline() {
         KeepPage(std::move(page));
 }
 
-TOutline::TPage*& TOutline::SparePages() noexcept {
-    static thread_local constinit TPage* spare = nullptr;
+TOutline::TSpare& TOutline::SparePages() noexcept {
+    static thread_local constinit TSpare spare{nullptr, 0};
     return spare;
 }
 
+std::size_t TOutline::SparePageCount() noexcept {
+    return SparePages().Count;
+}
+
 std::unique_ptr<TOutline::TPage> TOutline::TakePage() {
-    TPage*& spare = SparePages();
-    if (!spare)
+    TSpare& spare = SparePages();
+    if (!spare.First)
         return std::make_unique_for_overwrite<TPage>();
-    std::unique_ptr<TPage> page(spare);
-    spare = page->NextSpare;
+    std::unique_ptr<TPage> page(spare.First);
+    spare.First = page->NextSpare;
+    --spare.Count;
     return page;
 }
 
 void TOutline::KeepPage(std::unique_ptr<TPage> page) noexcept {
     // Under AddressSanitizer pages are released, so that a page used after its outline is gone
     // is still reported.
-    if (TBlockArena::Plain)
+    TSpare& spare = SparePages();
+    if (TBlockArena::Plain || spare.Count == SparePageLimit)
         return;
-    TPage*& spare = SparePages();
-    page->NextSpare = spare;
-    spare = page.release();
+    page->NextSpare = spare.First;
+    spare.First = page.release();
+    ++spare.Count;
 }
 
 void TOutline::Clear() {

@@ -87,7 +87,8 @@ void CheckAnswers(const std::string& input, batch::TMode mode) {
     std::string line;
     std::string answer;
     while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r')
+        // A '\r' goes with the newline after it; a last line without one keeps it.
+        if (!lines.eof() && line.ends_with('\r'))
             line.pop_back();
         Require(static_cast<bool>(std::getline(answers, answer)), "every line is answered");
         CheckAnswer(answer, line, mode);

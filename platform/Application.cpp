@@ -1,8 +1,9 @@
 #include "platform/Application.h"
 
+#include "translations/Translations.h"
+
 #include <QFont>
-#include <QLibraryInfo>
-#include <QTranslator>
+#include <QLocale>
 
 namespace {
 
@@ -32,10 +33,8 @@ void TApplication::Initialize() {
         QStringLiteral("MS Sans Serif"),
         {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
-    FQtTexts = std::make_unique<QTranslator>();
-    if (FQtTexts->load(QStringLiteral("qtbase_ru"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(FQtTexts.get());
+    FTranslations =
+        std::make_unique<TTranslations>(DesktopLanguage(QLocale::system().uiLanguages()));
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {

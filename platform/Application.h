@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class QTranslator;
+class TTranslations;
 
 // The application object: it owns the windows that it creates. The first of them is the main
 // window, which Run shows; Run returns once it has been closed. Destroying the application fires
@@ -23,8 +23,9 @@ public:
     TApplication& operator=(const TApplication&) = delete;
     ~TApplication();
 
-    // Once, before any window exists. Qt's own texts, such as those of an edit box's context menu,
-    // are Russian from here on, like the windows' own.
+    // Once, before any window exists. From here on the windows' texts and Qt's own, such as
+    // those of an edit box's context menu, are in the desktop's language: English on an English
+    // desktop, Russian otherwise.
     void Initialize();
     // Builds a window of class T with all its controls, stores it in reference, and only then
     // fires its OnCreate.
@@ -43,6 +44,6 @@ private:
     int FArgc = 1;
     std::array<char*, 2> FArgv{};
     std::unique_ptr<QApplication> FApplication;
-    std::unique_ptr<QTranslator> FQtTexts;
+    std::unique_ptr<TTranslations> FTranslations;
     std::vector<std::unique_ptr<TForm>> FForms;
 };

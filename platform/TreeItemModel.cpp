@@ -132,14 +132,14 @@ Qt::ItemFlags TTreeItemModel::flags(const QModelIndex& index) const {
 QString TTreeItemModel::Description(ItemId id) const {
     QString place;
     if (FParents[id - 1] == 0)
-        place = QStringLiteral("корень");
+        place = tr("корень");
     else if (FRows[id - 1] == 0)
-        place = QStringLiteral("левый операнд");
+        place = tr("левый операнд");
     else if (FRows[id - 1] == 1)
-        place = QStringLiteral("правый операнд");
+        place = tr("правый операнд");
     else
-        place = QStringLiteral("операнд %1").arg(FRows[id - 1] + 1);
-    return QStringLiteral("уровень %1, %2").arg(FLevels[id - 1]).arg(place);
+        place = tr("операнд %1").arg(FRows[id - 1] + 1);
+    return tr("уровень %1, %2").arg(FLevels[id - 1]).arg(place);
 }
 
 QVariant TTreeItemModel::data(const QModelIndex& index, int role) const {

@@ -6,8 +6,11 @@ QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-QString ElidedAtStart(const QString& text, qsizetype shown) {
-    return text.size() <= shown ? text : QStringLiteral("…") + text.right(shown);
+// Only the part shown is made into a string: the written text of a late step is as long as
+// the whole postfix text.
+QString ElidedAtStart(std::string_view text, std::size_t shown) {
+    return text.size() <= shown ? Latin1(text)
+                                : QStringLiteral("…") + Latin1(text.substr(text.size() - shown));
 }
 
 } // namespace
@@ -54,9 +57,9 @@ QVariant TConversionModel::data(const QModelIndex& index, int role) const {
         return index.row() + 1;
     case CharColumn:
         if (steps.IsEnd(row))
-            return QStringLiteral("конец");
+            return tr("конец");
         if (steps.Char(row) == ' ')
-            return QStringLiteral("пробел");
+            return tr("пробел");
         return QString(QChar::fromLatin1(steps.Char(row)));
     case ActionColumn:
         return QString::fromStdString(steps.Description(row));
@@ -64,10 +67,8 @@ QVariant TConversionModel::data(const QModelIndex& index, int role) const {
         const auto [stack, elided] = Stack(index.row());
         return elided ? QStringLiteral("…") + stack : stack;
     }
-    case WrittenColumn: {
-        const QString written = Latin1(steps.Written(row));
-        return role == Qt::EditRole ? written : ElidedAtStart(written, ShownWritten);
-    }
+    case WrittenColumn:
+        return ElidedAtStart(steps.Written(row), ShownWritten);
     default:
         return {};
     }
@@ -78,15 +79,15 @@ QVariant TConversionModel::headerData(int section, Qt::Orientation orientation, 
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case StepColumn:
-        return QStringLiteral("Шаг");
+        return tr("Шаг");
     case CharColumn:
-        return QStringLiteral("Символ");
+        return tr("Символ");
     case ActionColumn:
-        return QStringLiteral("Что сделано");
+        return tr("Что сделано");
     case StackColumn:
-        return QStringLiteral("Стек (снизу вверх)");
+        return tr("Стек (снизу вверх)");
     case WrittenColumn:
-        return QStringLiteral("Записано");
+        return tr("Записано");
     default:
         return {};
     }

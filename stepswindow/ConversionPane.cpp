@@ -1,10 +1,14 @@
 #include "stepswindow/ConversionPane.h"
 
 #include "stepswindow/ConversionModel.h"
+#include "stepswindow/KeyHint.h"
+#include "stepswindow/MarkedText.h"
 #include "stepswindow/StackColumn.h"
 #include "stepswindow/StepsTable.h"
+#include "stepswindow/ValueLabel.h"
 
 #include <QFontDatabase>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,66 +19,63 @@
 
 namespace {
 
-// The text around the position, the character there marked; past the end, a marked blank stands
-// for the end. Every byte is one character.
-QString Excerpt(const QString& text, qsizetype at, qsizetype reach) {
-    const qsizetype from = std::max<qsizetype>(0, at - reach);
-    const qsizetype to = std::min(text.size(), at + reach + 1);
-    QString html = from > 0 ? QStringLiteral("…") : QString();
-    html += text.mid(from, std::max<qsizetype>(0, std::min(at, to) - from)).toHtmlEscaped();
-    const QString current =
-        at < text.size() ? text.mid(at, 1).toHtmlEscaped() : QStringLiteral("&nbsp;конец&nbsp;");
-    html += QStringLiteral("<span style=\"background-color:#ffc83c\">%1</span>").arg(current);
-    if (at + 1 < to)
-        html += text.mid(at + 1, to - at - 1).toHtmlEscaped();
-    if (to < text.size())
-        html += QStringLiteral("…");
-    return QStringLiteral("<span style=\"white-space:pre\">%1</span>").arg(html);
+// Keys that step wherever the focus is in the tab, unless the focused control uses them itself.
+QShortcut* StepKey(Qt::Key key, QWidget& pane) {
+    auto* shortcut = new QShortcut(QKeySequence(key), &pane);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    return shortcut;
 }
 
 } // namespace
 
 TConversionPane::TConversionPane(TConversionModel& model, QWidget* parent)
-    : QWidget(parent), FModel(model), FText(new QLabel(this)), FStack(new TStackColumn(this)),
-      FBack(new QPushButton(QStringLiteral("Назад"), this)),
-      FForward(new QPushButton(QStringLiteral("Вперёд"), this)), FPosition(new QLabel(this)),
-      FAction(new QLabel(this)), FWritten(new QLabel(this)),
-      FTable(new TStepsTable(QStringLiteral("Преобразование"), this)) {
-    auto* caption = new QLabel(QStringLiteral("Преобразуемое выражение:"), this);
+    : QWidget(parent), FModel(model), FText(new TMarkedText(tr("Преобразуемое выражение"), this)),
+      FStack(new TStackColumn(this)), FBack(new QPushButton(tr("&Назад"), this)),
+      FForward(new QPushButton(tr("&Вперёд"), this)),
+      FPosition(new TValueLabel(tr("Номер шага"), Qt::ElideRight, this)),
+      FAction(new TValueLabel(tr("Что сделано"), Qt::ElideRight, this)),
+      FWritten(new TValueLabel(tr("Записано"), Qt::ElideLeft, this)),
+      FTable(new TStepsTable(tr("Преобразование"), this)) {
+    auto* caption = new QLabel(tr("Преобразуемое выражение:"), this);
     caption->setBuddy(FText);
-    FText->setAccessibleName(caption->text());
-    FText->setTextFormat(Qt::RichText);
-    FText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPointSizeF(mono.pointSizeF() * 1.4);
     FText->setFont(mono);
-    FPosition->setAccessibleName(QStringLiteral("Номер шага"));
-    FPosition->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    FAction->setAccessibleName(QStringLiteral("Что сделано"));
-    FWritten->setAccessibleName(QStringLiteral("Записано"));
-    FWritten->setFont(mono);
-    for (QLabel* label : {FAction, FWritten})
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    FBack->setAccessibleName(FBack->text());
-    FForward->setAccessibleName(FForward->text());
-    auto* stackCaption = new QLabel(QStringLiteral("Стек:"), this);
+    FWritten->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // However narrow the window, the step number is shown whole, and the converted text with
+    // a few characters on either side of the marked one.
+    FPosition->setMinimumWidth(FPosition->fontMetrics().horizontalAdvance(
+        tr("Шаг %1 из %2").arg(LongestStepNumber).arg(LongestStepNumber)));
+    FText->setMinimumWidth(FText->fontMetrics().horizontalAdvance(QLatin1Char('M')) *
+                           (2 * LeastReach + 3));
+    auto* stackCaption = new QLabel(tr("Стек:"), this);
     stackCaption->setBuddy(FStack);
 
     FTable->setModel(&FModel);
     QHeaderView& header = *FTable->horizontalHeader();
+    // Narrow enough that the stack and the start of the written text show at the window's
+    // narrowest beside the main window.
     header.resizeSection(TConversionModel::StepColumn, 60);
-    header.resizeSection(TConversionModel::CharColumn, 70);
-    header.resizeSection(TConversionModel::ActionColumn, 260);
-    header.resizeSection(TConversionModel::StackColumn, 150);
+    header.resizeSection(TConversionModel::CharColumn, 60);
+    header.resizeSection(TConversionModel::ActionColumn, 200);
+    header.resizeSection(TConversionModel::StackColumn, 130);
 
+    QShortcut* left = StepKey(Qt::Key_Left, *this);
+    QShortcut* right = StepKey(Qt::Key_Right, *this);
+    QShortcut* home = StepKey(Qt::Key_Home, *this);
+    QShortcut* end = StepKey(Qt::Key_End, *this);
     connect(FBack, &QPushButton::clicked, this, &TConversionPane::Back);
     connect(FForward, &QPushButton::clicked, this, &TConversionPane::Forward);
-    for (const auto& [key, step] : {std::pair{Qt::Key_Left, &TConversionPane::Back},
-                                    std::pair{Qt::Key_Right, &TConversionPane::Forward}}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, step);
-    }
+    connect(left, &QShortcut::activated, this, &TConversionPane::Back);
+    connect(right, &QShortcut::activated, this, &TConversionPane::Forward);
+    connect(home, &QShortcut::activated, this, [this] { GoTo(0); });
+    connect(end, &QShortcut::activated, this, [this] { GoTo(FModel.rowCount() - 1); });
+    FBack->setAccessibleName(tr("Назад"));
+    FForward->setAccessibleName(tr("Вперёд"));
+    FBack->setToolTip(KeyHint(tr("Предыдущий шаг"),
+                              {QKeySequence::mnemonic(FBack->text()), left->key(), home->key()}));
+    FForward->setToolTip(KeyHint(
+        tr("Следующий шаг"), {QKeySequence::mnemonic(FForward->text()), right->key(), end->key()}));
     connect(FTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { ShowStep(current.row()); });
     connect(&FModel, &QAbstractItemModel::modelReset, this, [this] { GoTo(0); });
@@ -83,12 +84,14 @@ TConversionPane::TConversionPane(TConversionModel& model, QWidget* parent)
     stepping->addWidget(FBack);
     stepping->addWidget(FForward);
     stepping->addWidget(FPosition, 1);
+    auto* values = new QFormLayout;
+    values->addRow(tr("Что сделано:"), FAction);
+    values->addRow(tr("Записано:"), FWritten);
     auto* text = new QVBoxLayout;
     text->addWidget(caption);
     text->addWidget(FText);
     text->addLayout(stepping);
-    text->addWidget(FAction);
-    text->addWidget(FWritten);
+    text->addLayout(values);
     text->addStretch();
     auto* stack = new QVBoxLayout;
     stack->addWidget(stackCaption);
@@ -99,6 +102,7 @@ TConversionPane::TConversionPane(TConversionModel& model, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addLayout(top);
     column->addWidget(FTable, 1);
+
     GoTo(0);
 }
 
@@ -112,12 +116,7 @@ void TConversionPane::GoTo(int row) {
         ShowStep(-1);
         return;
     }
-    row = std::clamp(row, 0, rows - 1);
-    const QModelIndex index = FModel.index(row, 0);
-    FTable->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                         QItemSelectionModel::Rows);
-    FTable->scrollTo(index);
-    ShowStep(row);
+    FTable->GoTo(std::clamp(row, 0, rows - 1));
 }
 
 void TConversionPane::Back() {
@@ -133,19 +132,17 @@ void TConversionPane::ShowStep(int row) {
     FBack->setEnabled(row > 0);
     FForward->setEnabled(row >= 0 && row + 1 < rows);
     if (row < 0) {
-        FText->setText(QStringLiteral("Выражение ещё не преобразовано."));
+        FText->SetMessage(tr("Выражение ещё не преобразовано."));
         FStack->SetStack({}, false);
-        FPosition->setText(QStringLiteral("Шагов нет"));
-        FAction->clear();
-        FWritten->clear();
+        FPosition->SetValue(tr("Шагов нет"));
+        FAction->SetValue({});
+        FWritten->SetValue({});
         return;
     }
-    FText->setText(Excerpt(FModel.Text(), FModel.Position(row), TextReach));
+    FText->SetText(FModel.Text(), FModel.Position(row));
     const auto [stack, elided] = FModel.Stack(row);
     FStack->SetStack(stack, elided);
-    FPosition->setText(QStringLiteral("Шаг %1 из %2").arg(row + 1).arg(rows));
-    FAction->setText(QStringLiteral("Что сделано: ") +
-                     FModel.index(row, TConversionModel::ActionColumn).data().toString());
-    FWritten->setText(QStringLiteral("Записано: ") +
-                      FModel.index(row, TConversionModel::WrittenColumn).data().toString());
+    FPosition->SetValue(tr("Шаг %1 из %2").arg(row + 1).arg(rows));
+    FAction->SetValue(FModel.index(row, TConversionModel::ActionColumn).data().toString());
+    FWritten->SetValue(FModel.index(row, TConversionModel::WrittenColumn).data().toString());
 }

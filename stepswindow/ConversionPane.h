@@ -2,27 +2,36 @@
 
 #include <QWidget>
 
-class QLabel;
 class QPushButton;
 class TConversionModel;
+class TMarkedText;
 class TStackColumn;
 class TStepsTable;
+class TValueLabel;
 
 // The conversion tab: the converted text with the current step's character marked, the stack
-// after that step drawn as a column, and the table of steps. «Назад» and «Вперёд», or the left
-// and right arrow keys, move one step; a row of the table can be picked directly.
+// after that step drawn as a column, and the table of steps. «Назад» and «Вперёд», the left and
+// right arrow keys, Home and End move through the steps; a row of the table can be picked
+// directly. Every move selects the step's row and brings it into view.
 class TConversionPane final : public QWidget {
     Q_OBJECT
 public:
-    // Characters of the text shown on either side of the current one; longer texts are elided.
-    static constexpr int TextReach = 40;
+    // Characters shown at least on either side of the marked one.
+    static constexpr int LeastReach = 8;
+    // A step number as wide as any that a table of a text in memory shows.
+    static constexpr int LongestStepNumber = 99'999'999;
 
     TConversionPane(TConversionModel& model, QWidget* parent = nullptr);
 
     [[nodiscard]] TStepsTable& Table() const noexcept { return *FTable; }
     [[nodiscard]] TStackColumn& Stack() const noexcept { return *FStack; }
-    [[nodiscard]] QLabel& Text() const noexcept { return *FText; }
-    [[nodiscard]] QLabel& Position() const noexcept { return *FPosition; }
+    [[nodiscard]] TMarkedText& Text() const noexcept { return *FText; }
+    [[nodiscard]] TValueLabel& Position() const noexcept { return *FPosition; }
+    // What the current step did, and the postfix text written by then.
+    [[nodiscard]] TValueLabel& Action() const noexcept { return *FAction; }
+    [[nodiscard]] TValueLabel& Written() const noexcept { return *FWritten; }
+    [[nodiscard]] QPushButton& BackButton() const noexcept { return *FBack; }
+    [[nodiscard]] QPushButton& ForwardButton() const noexcept { return *FForward; }
     // The current step's row, -1 when there are no steps.
     [[nodiscard]] int Current() const;
     void GoTo(int row);
@@ -33,13 +42,12 @@ private:
     void ShowStep(int row);
 
     TConversionModel& FModel;
-    QLabel* FText;
+    TMarkedText* FText;
     TStackColumn* FStack;
     QPushButton* FBack;
     QPushButton* FForward;
-    QLabel* FPosition;
-    // What the current step did, and the postfix text written by then.
-    QLabel* FAction;
-    QLabel* FWritten;
+    TValueLabel* FPosition;
+    TValueLabel* FAction;
+    TValueLabel* FWritten;
     TStepsTable* FTable;
 };

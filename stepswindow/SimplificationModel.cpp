@@ -1,5 +1,7 @@
 #include "stepswindow/SimplificationModel.h"
 
+#include "stepswindow/PlaceText.h"
+
 namespace {
 
 // A tree's texts hold only operands, operators and brackets, and "…" where they are cut short.
@@ -46,6 +48,12 @@ QVariant TSimplificationModel::data(const QModelIndex& index, int role) const {
         return index.row() + 1;
     case RuleColumn:
         return QString::fromUtf8(TSimplificationSteps::Label(steps.Rule(row)));
+    case WhereColumn: {
+        const QString item = TPlaceText::Item(steps.At(row));
+        return row < FWork->Places.Count()
+                   ? tr("%1, %2").arg(TPlaceText::Path(FWork->Places.Path(row)), item)
+                   : item;
+    }
     case BeforeColumn:
         return Utf8(steps.Before(row));
     case AfterColumn:
@@ -61,13 +69,15 @@ QVariant TSimplificationModel::headerData(int section, Qt::Orientation orientati
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case NumberColumn:
-        return QStringLiteral("№");
+        return tr("№");
     case RuleColumn:
-        return QStringLiteral("Правило");
+        return tr("Правило");
+    case WhereColumn:
+        return tr("Где");
     case BeforeColumn:
-        return QStringLiteral("Было");
+        return tr("Было");
     case AfterColumn:
-        return QStringLiteral("Стало");
+        return tr("Стало");
     default:
         return {};
     }

@@ -7,11 +7,12 @@
 #include <memory>
 
 // The simplification's table: one row per rewrite, in the order in which they happened, with
-// the rule and the rewritten node's subtree before and after it as bracketed text.
+// the rule, where the rewritten node stands in the tree, and its subtree before and after the
+// rewrite as bracketed text.
 class TSimplificationModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { NumberColumn, RuleColumn, BeforeColumn, AfterColumn, ColumnCount };
+    enum Column { NumberColumn, RuleColumn, WhereColumn, BeforeColumn, AfterColumn, ColumnCount };
 
     explicit TSimplificationModel(QObject* parent = nullptr);
 
@@ -20,6 +21,8 @@ public:
     [[nodiscard]] int Simplifications() const noexcept;
     // The preorder index, in the tree as it was converted, of the node that the row rewrote.
     [[nodiscard]] std::int64_t At(int row) const;
+    // The work shown; null before the first conversion.
+    [[nodiscard]] const TSimplificationWork* Work() const noexcept { return FWork.get(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

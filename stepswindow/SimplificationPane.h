@@ -10,8 +10,10 @@ class TSimplificationModel;
 class TStepsTable;
 class TTreePicture;
 
-// The simplification tab: the table of rewrites in the order in which they happened, and the
-// tree as it was converted, in which the node of the selected rewrite is marked.
+// The simplification tab: the table of rewrites in the order in which they happened, and below
+// it the tree twice, side by side: just before the selected rewrite, with the rewritten node
+// marked, and just after it, with the node that took its place marked. Without a selection they
+// show the tree as converted and as simplified.
 class TSimplificationPane final : public QWidget {
     Q_OBJECT
 public:
@@ -19,14 +21,24 @@ public:
 
     void SetConvertedTree(std::shared_ptr<const TTreeDrawing> tree);
     [[nodiscard]] TStepsTable& Table() const noexcept { return *FTable; }
-    [[nodiscard]] TTreePicture& Picture() const noexcept { return *FPicture; }
+    // The tree before the selected rewrite, and after it.
+    [[nodiscard]] TTreePicture& Picture() const noexcept { return *FBefore; }
+    [[nodiscard]] TTreePicture& After() const noexcept { return *FAfter; }
     [[nodiscard]] QLabel& Summary() const noexcept { return *FSummary; }
 
 private:
     void Summarise();
+    // Both trees anew, as converted and as simplified, and the selected rewrite's if any.
+    void ShowTrees();
+    // The trees around the rewrite of that row, or, for no row, as converted and as simplified.
+    void ShowRewrite(int row);
 
     TSimplificationModel& FModel;
     QLabel* FSummary;
     TStepsTable* FTable;
-    TTreePicture* FPicture;
+    QLabel* FBeforeCaption;
+    TTreePicture* FBefore;
+    QLabel* FAfterCaption;
+    TTreePicture* FAfter;
+    std::shared_ptr<const TTreeDrawing> FConverted;
 };

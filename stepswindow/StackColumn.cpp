@@ -1,5 +1,7 @@
 #include "stepswindow/StackColumn.h"
 
+#include "stepswindow/CellColours.h"
+
 #include <QPainter>
 
 namespace {
@@ -10,7 +12,7 @@ constexpr int Gap = 2;
 } // namespace
 
 TStackColumn::TStackColumn(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Стек"));
+    setAccessibleName(tr("Стек"));
     setMinimumWidth(CellWidth + 8);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     SetStack({}, false);
@@ -22,10 +24,10 @@ void TStackColumn::SetStack(const QString& bottomToTop, bool elided) {
     QString topFirst;
     for (auto c = FStack.crbegin(); c != FStack.crend(); ++c)
         topFirst += *c;
-    setAccessibleDescription(FStack.isEmpty()
-                                 ? QStringLiteral("пуст")
-                                 : QStringLiteral("сверху вниз: %1%2")
-                                       .arg(topFirst, FElided ? QStringLiteral("…") : QString()));
+    setAccessibleDescription(
+        FStack.isEmpty()
+            ? tr("пуст")
+            : tr("сверху вниз: %1%2").arg(topFirst, FElided ? QStringLiteral("…") : QString()));
     update();
 }
 
@@ -40,7 +42,7 @@ void TStackColumn::paintEvent(QPaintEvent* /*event*/) {
     const QColor ink = palette().color(QPalette::WindowText);
     if (FStack.isEmpty() && !FElided) {
         painter.setPen(ink);
-        painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("пуст"));
+        painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop, tr("пуст"));
         return;
     }
     const int fit = std::max(1, height() / (CellHeight + Gap));
@@ -50,10 +52,13 @@ void TStackColumn::paintEvent(QPaintEvent* /*event*/) {
     QFont font = painter.font();
     font.setBold(true);
     painter.setFont(font);
+    const TCellColours top = TCellColours::StackTop(palette());
+    const TCellColours below = TCellColours::StackCell(palette());
     for (int i = 0; i < cells; ++i) {
         const QRect cell(x, i * (CellHeight + Gap), CellWidth, CellHeight);
-        painter.setPen(ink);
-        painter.setBrush(i == 0 ? QColor(0xFF, 0xE8, 0xA8) : QColor(0xF4, 0xF7, 0xFF));
+        const TCellColours& colours = i == 0 ? top : below;
+        painter.setPen(colours.Text);
+        painter.setBrush(colours.Background);
         painter.drawRect(cell);
         painter.drawText(cell, Qt::AlignCenter, FStack.at(FStack.size() - 1 - i));
     }

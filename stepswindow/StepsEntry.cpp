@@ -1,24 +1,15 @@
 #include "stepswindow/StepsEntry.h"
 
 #include "platform/TreeView.h"
-#include "stepswindow/CommandFollower.h"
 #include "stepswindow/ConversionWork.h"
 #include "stepswindow/SimplificationWork.h"
 #include "stepswindow/StepsWindow.h"
 
 #include <QAction>
 
-TStepsEntry& TStepsEntry::Install(TTreeView& outline, const TEdit& input,
-                                  const QPushButton& convert, const QPushButton& simplify,
-                                  const std::unique_ptr<TTree>& tree) {
-    return *new TStepsEntry(outline, input, convert, simplify, tree);
-}
-
-TStepsEntry::TStepsEntry(TTreeView& outline, const TEdit& input, const QPushButton& convert,
-                         const QPushButton& simplify, const std::unique_ptr<TTree>& tree)
-    : QObject(&outline), FOwner(*outline.window()),
-      FAction(new QAction(QStringLiteral("Ход решения…"), this)),
-      FFollower(new TCommandFollower(input, convert, simplify, tree, this)) {
+TStepsEntry::TStepsEntry(TTreeView& outline, const TEdit& input, const std::unique_ptr<TTree>& tree)
+    : QObject(&outline), FOwner(*outline.window()), FAction(new QAction(tr("Ход решения…"), this)),
+      FFollower(new TCommandFollower(input, tree, this)) {
     FAction->setShortcut(Shortcut);
     FAction->setShortcutContext(Qt::WindowShortcut);
     FAction->setShortcutVisibleInContextMenu(true);
@@ -47,6 +38,7 @@ void TStepsEntry::Open() {
         connect(FWindow, &QObject::destroyed, this, [this] { FConversion.reset(); });
         ShowConversion();
         ShowSimplification();
+        FWindow->PlaceBeside(FOwner);
         FWindow->show();
     }
     FWindow->raise();
@@ -66,7 +58,6 @@ void TStepsEntry::ShowConversion() {
 
 void TStepsEntry::ShowSimplification() {
     FWindow->ShowSimplification(
-        FConversion
-            ? TSimplificationWork::Of(*FConversion, FFollower->Simplifications(), FFollower->Tree())
-            : nullptr);
+        FConversion ? TSimplificationWork::Of(*FConversion, FFollower->Simplifications())
+                    : nullptr);
 }

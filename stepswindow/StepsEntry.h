@@ -1,13 +1,13 @@
 #pragma once
 
+#include "stepswindow/CommandFollower.h"
+
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 #include <memory>
 
 class QAction;
-class QPushButton;
-class TCommandFollower;
 class TEdit;
 class TStepsWindow;
 class TTree;
@@ -24,10 +24,19 @@ public:
     // Away from the input box's editing keys and from anything that its key filter sees.
     static inline const QKeySequence Shortcut{Qt::Key_F9};
 
-    // Installs the entry on the outline; it lives as long as the outline does. The tree is the
-    // one that the two commands work on, which the steps window reads but never changes.
-    static TStepsEntry& Install(TTreeView& outline, const TEdit& input, const QPushButton& convert,
-                                const QPushButton& simplify, const std::unique_ptr<TTree>& tree);
+    // Installs the entry on the outline; it lives as long as the outline does. The commands'
+    // signals Converted and Simplified say that a command has finished; the tree is the one that
+    // the two commands work on, which the steps window reads but never changes.
+    template <class TCommands>
+    static TStepsEntry& Install(TTreeView& outline, const TEdit& input, const TCommands& commands,
+                                const std::unique_ptr<TTree>& tree) {
+        auto& entry = *new TStepsEntry(outline, input, tree);
+        connect(&commands, &TCommands::Converted, entry.FFollower,
+                &TCommandFollower::FollowConversion);
+        connect(&commands, &TCommands::Simplified, entry.FFollower,
+                &TCommandFollower::FollowSimplification);
+        return entry;
+    }
 
     [[nodiscard]] QAction& Action() const noexcept { return *FAction; }
     // The steps window while it is open, nullptr otherwise.
@@ -35,8 +44,7 @@ public:
     void Open();
 
 private:
-    TStepsEntry(TTreeView& outline, const TEdit& input, const QPushButton& convert,
-                const QPushButton& simplify, const std::unique_ptr<TTree>& tree);
+    TStepsEntry(TTreeView& outline, const TEdit& input, const std::unique_ptr<TTree>& tree);
     void ShowConversion();
     void ShowSimplification();
 

@@ -2,32 +2,176 @@
 
 #include "stepswindow/ConversionModel.h"
 #include "stepswindow/ConversionPane.h"
+#include "stepswindow/KeyHint.h"
+#include "stepswindow/MarkedText.h"
 #include "stepswindow/PicturePane.h"
+#include "stepswindow/Placement.h"
 #include "stepswindow/SimplificationModel.h"
 #include "stepswindow/SimplificationPane.h"
+#include "stepswindow/StepsSettings.h"
 #include "stepswindow/StepsTable.h"
+#include "stepswindow/TreePicture.h"
+#include "stepswindow/ValueLabel.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+enum Tab { ConversionTab, SimplificationTab, PictureTab };
+
+// A page whose controls may need more width than the window has at its narrowest: it scrolls
+// instead of widening the window.
+QScrollArea* Scrolled(QWidget& page) {
+    auto* area = new QScrollArea;
+    area->setWidget(&page);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    return area;
+}
+
+} // namespace
+
 TStepsWindow::TStepsWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), FConversionModel(new TConversionModel(this)),
+    // A window of the owner's, not modal, that the window manager keeps above the owner: a
+    // click on one of the owner's commands does not bury the steps that it changes.
+    : QWidget(owner, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      FConversionModel(new TConversionModel(this)),
       FSimplificationModel(new TSimplificationModel(this)), FTabs(new QTabWidget(this)),
       FConversion(new TConversionPane(*FConversionModel)),
-      FSimplification(new TSimplificationPane(*FSimplificationModel)), FPicture(new TPicturePane) {
-    setWindowTitle(QStringLiteral("Ход решения"));
+      FSimplification(new TSimplificationPane(*FSimplificationModel)), FPicture(new TPicturePane),
+      FClose(new QPushButton(tr("&Закрыть"), this)) {
+    setWindowTitle(tr("Ход решения"));
     setAccessibleName(windowTitle());
     setAttribute(Qt::WA_DeleteOnClose);
-    FTabs->setAccessibleName(QStringLiteral("Части хода решения"));
-    FTabs->addTab(FConversion, QStringLiteral("Преобразование"));
-    FTabs->addTab(FSimplification, QStringLiteral("Упрощение"));
-    FTabs->addTab(FPicture, QStringLiteral("Рисунок дерева"));
+    FTabs->setAccessibleName(tr("Части хода решения"));
+    // However many tabs and however long their titles, they never widen the window.
+    FTabs->setUsesScrollButtons(true);
+    // The keys turn the tabs, so the scroll buttons need not be stops of the focus.
+    for (QWidget* button : FTabs->tabBar()->findChildren<QWidget*>())
+        button->setFocusPolicy(Qt::NoFocus);
+    FTabs->setCornerWidget(FClose, Qt::TopRightCorner);
+    AddTabs();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
     column->addWidget(FTabs);
-    resize(820, 640);
-    // The arrow keys step through the conversion as soon as the window opens.
-    FConversion->Table().setFocus();
+    resize(WantedSize);
+    ChainFocus();
+    FTabs->setCurrentIndex(std::clamp(TStepsSettings().Tab(), 0, FTabs->count() - 1));
+}
+
+TStepsWindow::~TStepsWindow() {
+    TStepsSettings settings;
+    settings.SetGeometry(saveGeometry());
+    settings.SetTab(FTabs->currentIndex());
+}
+
+void TStepsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The keys work on the current tab as soon as the window opens.
+    if (!event->spontaneous())
+        Main(FTabs->currentIndex()).setFocus();
+}
+
+void TStepsWindow::AddTabs() {
+    QShortcut* next =
+        Shortcut({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    QShortcut* previous = Shortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                    QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    // X gives Shift+Tab as Backtab.
+    QShortcut* backtab = Shortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+    QShortcut* close = Shortcut({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(next, &QShortcut::activated, this, [this] { TurnTab(1); });
+    connect(previous, &QShortcut::activated, this, [this] { TurnTab(-1); });
+    connect(backtab, &QShortcut::activated, this, [this] { TurnTab(-1); });
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    connect(FClose, &QPushButton::clicked, this, &QWidget::close);
+    FClose->setAccessibleName(tr("Закрыть"));
+    FClose->setToolTip(
+        KeyHint(tr("Закрыть окно"), QList{QKeySequence::mnemonic(FClose->text())} + close->keys()));
+
+    const QString turning = KeyHint(tr("Следующая вкладка"), next->keys()) + '\n' +
+                            KeyHint(tr("Предыдущая вкладка"), previous->keys());
+    for (const auto& [page, title, what] :
+         {std::tuple<QWidget*, QString, QString>{FConversion, tr("&Преобразование"),
+                                                 tr("Перевод в обратную запись по шагам")},
+          {FSimplification, tr("&Упрощение"), tr("Перезаписи упрощения")},
+          {Scrolled(*FPicture), tr("&Рисунок дерева"), tr("Дерево, нарисованное по слоям")}}) {
+        const int tab = FTabs->addTab(page, title);
+        FTabs->setTabToolTip(tab, KeyHint(what, {QKeySequence::mnemonic(title)}) + '\n' + turning);
+    }
+    connect(FTabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        // The keys follow the tab, unless they are turning the tabs on the tab bar itself.
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && focus != FTabs->tabBar() && isAncestorOf(focus))
+            Main(tab).setFocus();
+    });
+}
+
+QShortcut* TStepsWindow::Shortcut(const QList<QKeySequence>& keys) {
+    auto* shortcut = new QShortcut(this);
+    shortcut->setKeys(keys);
+    shortcut->setContext(Qt::WindowShortcut);
+    return shortcut;
+}
+
+void TStepsWindow::ChainFocus() {
+    // The tab bar, then each tab's controls in reading order, then «Закрыть», and round again;
+    // the controls of the tabs not shown are passed over. In the conversion's tab the values
+    // come first, then the buttons beside them, then the table.
+    QList<QWidget*> chain;
+    chain << FTabs->tabBar() << &FConversion->Text() << &FConversion->Position()
+          << &FConversion->BackButton() << &FConversion->ForwardButton() << &FConversion->Action()
+          << &FConversion->Written() << &FConversion->Table() << &FSimplification->Summary()
+          << &FSimplification->Table() << &FSimplification->Picture() << &FSimplification->After();
+    for (QWidget* page : {static_cast<QWidget*>(FSimplification), static_cast<QWidget*>(FPicture)})
+        for (QWidget* control : page->findChildren<QWidget*>())
+            if ((control->focusPolicy() & Qt::TabFocus) && !chain.contains(control))
+                chain << control;
+    chain << FClose;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+QWidget& TStepsWindow::Main(int tab) const {
+    switch (tab) {
+    case SimplificationTab:
+        return FSimplification->Table();
+    case PictureTab:
+        return FPicture->Picture();
+    default:
+        return FConversion->Table();
+    }
+}
+
+void TStepsWindow::TurnTab(int by) {
+    const int count = FTabs->count();
+    FTabs->setCurrentIndex((FTabs->currentIndex() + by + count) % count);
+}
+
+void TStepsWindow::PlaceBeside(const QWidget& owner) {
+    const QByteArray saved = TStepsSettings().Geometry();
+    if (!saved.isEmpty() && restoreGeometry(saved))
+        return;
+    // The frame that the window manager puts round the owner will be put round this one too.
+    const QRect frame = owner.frameGeometry();
+    const QRect inner = owner.geometry();
+    const QSize margins(frame.width() - inner.width(), frame.height() - inner.height());
+    const QScreen* screen = owner.screen();
+    const QRect available = screen ? screen->availableGeometry() : frame;
+    const QRect placed = ::PlaceBeside(available, frame, WantedSize + margins,
+                                       minimumSizeHint().expandedTo(minimumSize()) + margins);
+    move(placed.topLeft());
+    resize(placed.size() - margins);
 }
 
 void TStepsWindow::ShowConversion(std::shared_ptr<const TConversionWork> work) {

@@ -78,6 +78,7 @@ void TMainForm::ButToTreeClick(QObject* /*Sender*/) {
     MainForm->EInverse->SetText(postfix);
     ExprTree->BuildFromPostfix(postfix);
     ListTree();
+    emit MainForm->Converted();
 }
 
 void TMainForm::FormDestroy(QObject* /*Sender*/) {
@@ -88,6 +89,7 @@ void TMainForm::ButModifyClick(QObject* /*Sender*/) {
     ExprTree->Simplify();
     ListTree();
     MainForm->EOutput->SetText(ExprTree->ToInfix());
+    emit MainForm->Simplified();
 }
 
 bool BracketsBalanced() {

@@ -43,6 +43,11 @@ public:
     void FormDestroy(QObject* Sender);
     // Simplifies the tree, lists it again and shows its bracketed infix text.
     void ButModifyClick(QObject* Sender);
+
+signals:
+    // Raised as each command finishes, for whoever follows what the commands produce.
+    void Converted();
+    void Simplified();
 };
 
 // The one window, from its creation until the program ends.

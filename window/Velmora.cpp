@@ -9,7 +9,6 @@ int main(int argc, char** argv) {
     Application.CreateForm(MainForm);
     // The steps window is offered from the outline's context menu; the main window keeps its
     // controls and commands as they are.
-    TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm->ButToTree,
-                         *MainForm->ButModify, ExprTree);
+    TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm, ExprTree);
     Application.Run();
 }

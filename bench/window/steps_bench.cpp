@@ -29,8 +29,8 @@ public:
     TProgram() {
         FApplication.Initialize();
         FApplication.CreateForm(MainForm);
-        FEntry = &TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput,
-                                       *MainForm->ButToTree, *MainForm->ButModify, ExprTree);
+        FEntry =
+            &TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm, ExprTree);
         MainForm->show();
         QCoreApplication::processEvents();
     }

@@ -1,6 +1,9 @@
 // velmora-batch run as a program, as a shell or a pipeline runs it: files that fail, outputs that
-// fail, memory that runs out, a kill in the middle of a line, and its arguments.
+// fail, memory that runs out, a kill in the middle of a line, its arguments, and a user who means
+// harm or makes mistakes.
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -9,8 +12,12 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <poll.h>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -25,8 +32,10 @@ namespace fs = std::filesystem;
 struct TStream {
     enum class TKind { Pipe, File, Closed, HeldPipe };
     TKind Kind = TKind::Pipe;
-    std::string Path;      // for File
-    std::string HeldBytes; // for HeldPipe: written, and the pipe then kept open
+    std::string Path;        // for File
+    std::string HeldBytes;   // for HeldPipe: written, and the pipe then kept open
+    int OutFlags = O_WRONLY; // how standard output opens its File: > is O_WRONLY, >> adds O_APPEND,
+                             // 1<> is O_RDWR
 };
 
 struct TLaunch {
@@ -36,8 +45,12 @@ struct TLaunch {
     std::string Directory;
     // The address space that the program may take, in bytes; none when 0.
     rlim_t AddressSpace = 0;
+    // The size of the files that the program may write, in bytes; none when 0.
+    rlim_t FileSize = 0;
     // Closes the read end of the output pipe at once: the reader has gone away.
     bool CloseReader = false;
+    // Standard error goes into the output pipe too, as with 2>&1; TResult::Out then holds both.
+    bool MergeErrors = false;
 };
 
 struct TResult {
@@ -104,7 +117,7 @@ pid_t Start(const TLaunch& launch, int& outFd, int& errFd, int& heldWriter) {
     }
     const int in = launch.In.Kind == TStream::TKind::Closed ? -1 : OpenIn(launch.In, heldWriter);
     const int outFile = launch.Out.Kind == TStream::TKind::File
-                            ? ::open(launch.Out.Path.c_str(), O_WRONLY | O_CLOEXEC)
+                            ? ::open(launch.Out.Path.c_str(), launch.Out.OutFlags | O_CLOEXEC)
                             : -1;
     if (launch.CloseReader)
         ::close(std::exchange(out[0], -1));
@@ -123,6 +136,10 @@ pid_t Start(const TLaunch& launch, int& outFd, int& errFd, int& heldWriter) {
             const rlimit limit{launch.AddressSpace, launch.AddressSpace};
             ::setrlimit(RLIMIT_AS, &limit);
         }
+        if (launch.FileSize != 0) {
+            const rlimit limit{launch.FileSize, launch.FileSize};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
         if (!launch.Directory.empty() && ::chdir(launch.Directory.c_str()) != 0)
             ::_exit(126);
         ::signal(SIGPIPE, SIG_DFL);
@@ -136,7 +153,7 @@ pid_t Start(const TLaunch& launch, int& outFd, int& errFd, int& heldWriter) {
             ::dup2(outFile, STDOUT_FILENO);
         else
             ::close(STDOUT_FILENO);
-        ::dup2(err[1], STDERR_FILENO);
+        ::dup2(launch.MergeErrors ? STDOUT_FILENO : err[1], STDERR_FILENO);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
@@ -357,21 +374,36 @@ TStream EndlessInput() {
     return {TStream::TKind::HeldPipe, {}, lines};
 }
 
-TResult RunWithEndlessInput(TStream out) {
-    TLaunch launch;
-    launch.In = EndlessInput();
-    launch.Out = std::move(out);
-    return RunBatch(launch);
-}
+struct TWriteFailure {
+    std::string name;
+    // Standard output, with {} for the test's folder.
+    TStream out;
+    // The limit on the size of the files that the program writes; none when 0.
+    rlim_t fileSize;
+    std::string reason;
+};
+
+const TWriteFailure WriteFailures[] = {
+    {"a full disk", {TStream::TKind::File, "/dev/full", {}}, 0, "No space left on device"},
+    {"standard output closed", {TStream::TKind::Closed, {}, {}}, 0, "Bad file descriptor"},
+    {"a limit on the size of files (ulimit -f)",
+     {TStream::TKind::File, "{}/answers.txt", {}},
+     64 * 1024,
+     "File too large"},
+};
 
 TEST_F(BatchProgram, a_failed_write_stops_the_run_at_once_with_the_reason) {
-    const TResult full = RunWithEndlessInput({TStream::TKind::File, "/dev/full", {}});
-    EXPECT_EQ(full.Status, 1);
-    EXPECT_EQ(full.Err, "velmora-batch: standard output: No space left on device\n");
-
-    const TResult closed = RunWithEndlessInput({TStream::TKind::Closed, {}, {}});
-    EXPECT_EQ(closed.Status, 1);
-    EXPECT_EQ(closed.Err, "velmora-batch: standard output: Bad file descriptor\n");
+    for (const auto& [name, out, fileSize, reason] : WriteFailures) {
+        File("answers.txt", "");
+        TLaunch launch;
+        launch.In = EndlessInput();
+        launch.Out = out;
+        launch.Out.Path = InFolder(out.Path, Folder());
+        launch.FileSize = fileSize;
+        const TResult result = RunBatch(launch);
+        EXPECT_EQ(result.Status, 1) << name;
+        EXPECT_EQ(result.Err, "velmora-batch: standard output: " + reason + "\n") << name;
+    }
 }
 
 TEST_F(BatchProgram, a_reader_that_goes_away_ends_the_run_quietly_by_sigpipe) {
@@ -401,6 +433,16 @@ const TArgumentsCase ArgumentsCases[] = {
     {{"--fields", "typed"}, 2, "", "velmora-batch: the key typed needs --typed\nusage:"},
     {{"--fields", "tree"}, 2, "", "velmora-batch: unknown key 'tree'\nusage:"},
     {{"--bogus"}, 2, "", "velmora-batch: unknown option '--bogus'\nusage:"},
+    // Several lists give the keys of them all.
+    {{"--fields", "input", "--fields=infix"}, 0, "{\"input\":\"x*y\",\"infix\":\"(x)*(y)\"}\n", ""},
+    {{"--fields", "infix", "--fields", "typed"},
+     2,
+     "",
+     "velmora-batch: the key typed needs --typed\n"},
+    {{"--fields", "input", "--fields="}, 2, "", "velmora-batch: --fields needs at least one key\n"},
+    // What the program shows of an argument is one line that leaves the terminal as it was.
+    {{"--\x1b[2J"}, 2, "", "velmora-batch: unknown option '--'$'\\033''[2J'\nusage:"},
+    {{"--fields", "input,\n"}, 2, "", "velmora-batch: unknown key ''$'\\n'\nusage:"},
 };
 
 TEST_F(BatchProgram, arguments_are_taken_as_unix_filters_take_them) {
@@ -423,6 +465,376 @@ TEST_F(BatchProgram, arguments_are_taken_as_unix_filters_take_them) {
         if (out.empty()) {
             EXPECT_EQ(result.Out, "") << shown;
         }
+    }
+}
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The start of a long text, for a message.
+std::string Shown(std::string_view text) {
+    return std::string(text.substr(0, 200)) + (text.size() > 200 ? "…" : "");
+}
+
+struct TSameFileCase {
+    std::string name;
+    // How standard output is opened on the input file.
+    int outFlags;
+    // Whether the input file is read as standard input rather than named.
+    bool asStandardInput;
+};
+
+const TSameFileCase SameFileCases[] = {
+    {"f >> f", O_WRONLY | O_APPEND, false},
+    {"f 1<> f", O_RDWR, false},
+    {"- < f >> f", O_WRONLY | O_APPEND, true},
+    {"- < f 1<> f", O_RDWR, true},
+};
+
+// A program that read the file that it writes would answer its own answers until the disk is
+// full, or lose the lines that its answers overwrite.
+TEST_F(BatchProgram, an_input_that_is_the_output_file_is_refused_and_the_others_answered) {
+    std::string lines;
+    for (int i = 0; i < 10; ++i)
+        lines += "a+b\n";
+    const std::string answer = R"js({"infix":"(x)-(0)"})js"
+                               "\n";
+    for (const auto& [name, outFlags, asStandardInput] : SameFileCases) {
+        const std::string same = File("same.txt", lines);
+        const std::string other = File("other.txt", "x-0\n");
+        TLaunch launch;
+        launch.Args = {"--fields", "infix", asStandardInput ? "-" : same, other};
+        if (asStandardInput)
+            launch.In = {TStream::TKind::File, same, {}};
+        launch.Out = {TStream::TKind::File, same, {}, outFlags};
+        // A program that reads its own answers stops here rather than fill the disk.
+        launch.FileSize = 1 << 20;
+        const TResult result = RunBatch(launch);
+        EXPECT_EQ(result.Status, 1) << name;
+        EXPECT_EQ(result.Err, "velmora-batch: " + (asStandardInput ? "standard input" : same) +
+                                  ": input file is output file\n")
+            << name;
+        const std::string written =
+            (outFlags & O_APPEND) != 0 ? lines + answer : answer + lines.substr(answer.size());
+        EXPECT_EQ(Contents(same), written) << name;
+    }
+}
+
+const std::string OutOfMemoryKey = R"js("error":"out of memory"})js";
+
+// The least address space, in steps of a quarter of a mebibyte, in which the program starts with
+// these arguments after --version and shows its version: below it the system cannot even load
+// the program, or lay out its arguments.
+rlim_t LeastToStart(const std::vector<std::string>& args) {
+    TLaunch launch;
+    launch.Args = {"--version"};
+    launch.Args.insert(launch.Args.end(), args.begin(), args.end());
+    for (rlim_t limit = 2 << 20; limit < 64 << 20; limit += 256 << 10) {
+        launch.AddressSpace = limit;
+        if (RunBatch(launch).Status == 0)
+            return limit;
+    }
+    ADD_FAILURE() << "the program does not start in 64 MiB";
+    return 64 << 20;
+}
+
+// Splits an output where standard error joined standard output into whole lines and checks that
+// they are the answers in the order of their lines, each failed one followed by its message, up
+// to the end or to the message that memory ran out for the program itself; returns the number
+// of failures. A failed answer holds some of the keys of the full answer, then the key error.
+std::size_t ExpectWholeAndInOrder(std::string_view merged, const std::vector<std::string>& answers,
+                                  const std::string& name, rlim_t limit) {
+    std::size_t failed = 0;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const std::size_t end = merged.find('\n');
+        if (end == std::string_view::npos) {
+            ADD_FAILURE() << "under " << limit << " bytes, no whole answer for line " << i + 1
+                          << ": " << Shown(merged);
+            return failed;
+        }
+        const std::string_view answer = merged.substr(0, end);
+        merged.remove_prefix(end + 1);
+        if (answer == answers[i])
+            continue;
+        if (answer == "velmora-batch: out of memory")
+            return failed + 1;
+        const bool failedWhole =
+            answer.ends_with(OutOfMemoryKey) &&
+            answers[i].starts_with(answer.substr(0, answer.size() - OutOfMemoryKey.size()));
+        const std::string message =
+            "velmora-batch: " + name + ':' + std::to_string(i + 1) + ": out of memory\n";
+        if (!failedWhole || !merged.starts_with(message)) {
+            ADD_FAILURE() << "under " << limit << " bytes, line " << i + 1 << " is answered "
+                          << Shown(answer) << "\nand followed by " << Shown(merged);
+            return failed;
+        }
+        merged.remove_prefix(message.size());
+        ++failed;
+    }
+    EXPECT_EQ(merged, "") << "under " << limit << " bytes, after the last answer";
+    return failed;
+}
+
+// With standard error on the same file as the answers (2>&1), a message never lands inside an
+// answer nor before the answers of the lines before it: the answers are out before it is written.
+TEST_F(BatchProgram, answers_and_messages_on_one_file_stay_whole_and_in_order) {
+#ifdef VELMORA_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space, so no limit can be set";
+#endif
+    // A line that runs out of memory while its answer has gone out in part, between short ones.
+    const std::string big = LeftDeep(4 << 20);
+    const std::string longLine = File("long.txt", "a+b\nx*1\n" + big + "\nc-c\n");
+    TLaunch launch;
+    launch.Args = {"--fields", "input,simplified_infix", longLine};
+    launch.AddressSpace = 128 << 20;
+    launch.MergeErrors = true;
+    const TResult result = RunBatch(launch);
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_TRUE(result.Out == SmallAnswers + R"js({"input":")js" + big + "\"," + OutOfMemoryKey +
+                                  "\nvelmora-batch: " + longLine + ":3: out of memory\n" +
+                                  LastAnswer)
+        << Shown(result.Out);
+
+    // Short lines that lie in one read, whose answers wait in the output's buffer, under limits
+    // from too little to start the program to enough for every line.
+    const std::string shortLines = File("short.txt", "a+b\nx*1\n(a-a)*1\n0/(b-c)\n");
+    const std::vector<std::string> answers = [&] {
+        std::vector<std::string> lines;
+        TLaunch plain;
+        plain.Args = {shortLines};
+        std::string out = RunBatch(plain).Out;
+        for (std::size_t end; (end = out.find('\n')) != std::string::npos; out.erase(0, end + 1))
+            lines.push_back(out.substr(0, end));
+        return lines;
+    }();
+    ASSERT_EQ(answers.size(), 4u);
+    launch.Args = {shortLines};
+    std::size_t failed = 0;
+    const rlim_t least = LeastToStart(launch.Args);
+    for (rlim_t limit = least; limit <= least + (12 << 20); limit += 256 << 10) {
+        launch.AddressSpace = limit;
+        const TResult limited = RunBatch(launch);
+        const std::size_t failedHere =
+            ExpectWholeAndInOrder(limited.Out, answers, shortLines, limit);
+        EXPECT_EQ(limited.Status, failedHere > 0 ? 1 : 0) << "under " << limit << " bytes";
+        failed += failedHere;
+    }
+    EXPECT_GT(failed, 0u) << "no limit made a short line run out of memory";
+}
+
+// A line of a test file: a family of texts and its size in bytes.
+struct TLineSpec {
+    enum class TKind {
+        Chain,  // a-a-a-...: a tree of a node a byte
+        Blanks, // a and blanks: a long text with a tree of one node
+        Zeros,  // zero bytes, left as a hole in the file
+    };
+    TKind kind;
+    std::uintmax_t bytes;
+};
+
+void WriteLines(const std::string& path, const std::vector<TLineSpec>& lines) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc);
+    for (const auto& [kind, bytes] : lines) {
+        if (kind == TLineSpec::TKind::Zeros)
+            fs::resize_file(path, fs::file_size(path) + bytes);
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        if (kind == TLineSpec::TKind::Chain)
+            out << LeftDeep(bytes);
+        else if (kind == TLineSpec::TKind::Blanks)
+            out << 'a' << std::string(bytes - 1, ' ');
+        out << '\n';
+    }
+}
+
+struct TAloneCase {
+    std::string name;
+    std::vector<TLineSpec> lines;
+};
+
+using enum TLineSpec::TKind;
+
+const TAloneCase AloneCases[] = {
+    {"a line with a large tree, then a 10 MB line", {{Chain, 1 << 20}, {Blanks, 10 << 20}}},
+    {"a line that runs out of memory, then a 10 MB line", {{Chain, 4 << 20}, {Blanks, 10 << 20}}},
+    {"a line too long to hold in memory, then a long line that fits",
+     {{Zeros, 128 << 20}, {Chain, 200'000}}},
+};
+
+// What a line took is given back before the next line, so that under a memory limit the next
+// line gets the memory that it gets alone. The limit is 2 MiB above the least in which the last
+// line alone is answered: a few megabytes kept from the lines before would fail it.
+TEST_F(BatchProgram, under_a_memory_limit_every_line_is_answered_as_when_it_is_alone) {
+#ifdef VELMORA_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space, so no limit can be set";
+#endif
+    const std::string path = Folder() + "/lines.txt";
+    const auto answer = [&](rlim_t limit) {
+        TLaunch launch;
+        launch.Args = {"--fields", "outline,simplified_infix", path};
+        launch.AddressSpace = limit;
+        return RunBatch(launch);
+    };
+    // The least limit in mebibytes in which a line alone is answered, by the line.
+    std::map<std::pair<TLineSpec::TKind, std::uintmax_t>, rlim_t> leastFor;
+    const auto least = [&](const TLineSpec& line) {
+        auto [known, added] = leastFor.try_emplace({line.kind, line.bytes}, 8);
+        if (added) {
+            WriteLines(path, {line});
+            for (rlim_t most = 256; known->second < most;) {
+                const rlim_t middle = (known->second + most) / 2;
+                if (answer(middle << 20).Status == 0)
+                    most = middle;
+                else
+                    known->second = middle + 1;
+            }
+        }
+        return known->second;
+    };
+    for (const auto& [name, lines] : AloneCases) {
+        ASSERT_LT(least(lines.back()), 256u) << name << ": the last line alone needs 256 MiB";
+        const rlim_t limit = (least(lines.back()) + 2) << 20;
+        std::string alone;
+        int aloneStatus = 0;
+        for (const TLineSpec& line : lines) {
+            WriteLines(path, {line});
+            const TResult result = answer(limit);
+            alone += result.Out;
+            aloneStatus = std::max(aloneStatus, result.Status);
+        }
+        WriteLines(path, lines);
+        const TResult together = answer(limit);
+        EXPECT_EQ(together.Status, aloneStatus) << name;
+        EXPECT_TRUE(together.Out == alone) << name << " under " << limit << " bytes:\n"
+                                           << Shown(together.Out) << "\ninstead of\n"
+                                           << Shown(alone);
+    }
+}
+
+// Under a tight limit the names of thousands of files may not fit in memory: the program says
+// so and ends with status 1, and never aborts.
+TEST_F(BatchProgram, thousands_of_files_under_a_memory_limit_end_with_a_message) {
+#ifdef VELMORA_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space, so no limit can be set";
+#endif
+    // Long names, so that their copies take memory: 800 kB in all.
+    const std::string folder = std::string(200, 'd');
+    const std::string name = folder + '/' + std::string(195, 'n') + ".txt";
+    fs::create_directory(Folder() + '/' + folder);
+    File(name, "a+b\n");
+    const std::vector<std::string> names(2'000, name);
+    TLaunch launch;
+    launch.Args = {"--fields", "infix"};
+    launch.Args.insert(launch.Args.end(), names.begin(), names.end());
+    launch.Directory = Folder();
+    const std::string answered = R"js({"infix":"(a)+(b)"})js";
+    const std::string outOfMemory = "velmora-batch: out of memory";
+    const std::string lineOutOfMemory = "velmora-batch: " + name + ":1: out of memory";
+    std::size_t endedOutOfMemory = 0;
+    const rlim_t least = LeastToStart(launch.Args);
+    for (rlim_t limit = least; limit <= least + (3 << 20); limit += 256 << 10) {
+        launch.AddressSpace = limit;
+        const TResult result = RunBatch(launch);
+        EXPECT_TRUE(result.Status == 0 || result.Status == 1)
+            << "under " << limit << " bytes, status " << result.Status << ": " << Shown(result.Err);
+        std::istringstream out(result.Out);
+        for (std::string line; std::getline(out, line);)
+            ASSERT_TRUE(line == answered || line.ends_with(OutOfMemoryKey))
+                << "under " << limit << " bytes: " << line;
+        std::istringstream err(result.Err);
+        for (std::string line; std::getline(err, line);)
+            ASSERT_TRUE(line == outOfMemory || line == lineOutOfMemory)
+                << "under " << limit << " bytes: " << Shown(line);
+        endedOutOfMemory += result.Err.ends_with(outOfMemory + '\n');
+    }
+    EXPECT_GT(endedOutOfMemory, 0u) << "no limit was too tight for the names";
+}
+
+struct TNameCase {
+    std::string name;
+    std::string shown;
+};
+
+// Names as the shell would read them back, as GNU tools show them: a name with a newline or an
+// escape sequence never splits a message or steers the terminal.
+const TNameCase NameCases[] = {
+    {"two\nlines.txt", R"('two'$'\n''lines.txt')"},
+    {"\x1b[31mred.txt", R"(''$'\033''[31mred.txt')"},
+    {"tab\t", R"('tab'$'\t')"},
+    {"it's:here", R"("it's:here")"},
+};
+
+TEST_F(BatchProgram, names_with_control_characters_are_quoted_and_escaped_in_messages) {
+    for (const auto& [name, shown] : NameCases) {
+        TLaunch launch;
+        launch.Args = {"--fields", "infix", name};
+        launch.Directory = Folder();
+        const TResult result = RunBatch(launch);
+        EXPECT_EQ(result.Status, 1) << shown;
+        EXPECT_EQ(result.Err, "velmora-batch: " + shown + ": No such file or directory\n");
+    }
+}
+
+struct TLineEndCase {
+    std::string input;
+    std::string answers;
+};
+
+// A line ends at a newline, and a carriage return right before it goes with it; the last line,
+// which ends with the input, keeps every byte.
+const TLineEndCase LineEndCases[] = {
+    {"a+b\r", R"js({"input":"a+b\r"})js"
+              "\n"},
+    {"a+b\r\n", R"js({"input":"a+b"})js"
+                "\n"},
+    {"a+b\r\r\n\r", R"js({"input":"a+b\r"})js"
+                    "\n"
+                    R"js({"input":"\r"})js"
+                    "\n"},
+    {std::string(70'000, 'a') + '\r', R"js({"input":")js" + std::string(70'000, 'a') +
+                                          R"js(\r"})js"
+                                          "\n"},
+};
+
+TEST_F(BatchProgram, only_a_carriage_return_before_a_newline_is_dropped) {
+    for (const auto& [input, answers] : LineEndCases) {
+        TLaunch launch;
+        launch.Args = {"--fields", "input"};
+        launch.In = {TStream::TKind::File, File("in.txt", input), {}};
+        const TResult result = RunBatch(launch);
+        EXPECT_EQ(result.Status, 0);
+        EXPECT_TRUE(result.Out == answers) << Shown(input) << ": " << Shown(result.Out);
+    }
+}
+
+// Every option of the manual page, -h among them, is in the help.
+TEST_F(BatchProgram, the_help_names_every_option_of_the_manual_page) {
+    std::ifstream page(VELMORA_MANUAL_PAGE);
+    std::vector<std::string> options;
+    bool inOptions = false;
+    for (std::string line; std::getline(page, line);) {
+        if (line.starts_with(".SH"))
+            inOptions = line == ".SH OPTIONS";
+        else if (inOptions && line.starts_with(".B"))
+            for (std::size_t at = 0; (at = line.find("\\-", at)) != std::string::npos;) {
+                std::string option;
+                for (; line.compare(at, 2, "\\-") == 0; at += 2)
+                    option += '-';
+                for (; at < line.size() && std::islower(static_cast<unsigned char>(line[at])); ++at)
+                    option += line[at];
+                options.push_back(option);
+            }
+    }
+    ASSERT_GE(options.size(), 5u) << "the manual page lists its options under .SH OPTIONS";
+    TLaunch launch;
+    launch.Args = {"--help"};
+    const std::string help = RunBatch(launch).Out;
+    for (const std::string& option : options) {
+        const std::regex word("(^|[ ,\\[|])" + std::regex_replace(option, std::regex("-"), "\\-") +
+                              "([ ,=\\]]|$)");
+        EXPECT_TRUE(std::regex_search(help, word)) << option;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "cli/Batch.h"
+#include "cli/Messages.h"
 #include "fuzz/MemoryFile.h"
 
 #include <cerrno>
+#include <clocale>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -124,6 +126,30 @@ TEST(Batch, answers_each_line_and_drops_the_carriage_return_before_the_line_end)
               "\n");
 }
 
+struct EscapeCase {
+    std::string input;
+    std::string written;
+};
+
+// An escape changes its own characters and none after it: the hexadecimal digits of a \u escape
+// are written in lower case, and the letters that follow keep theirs.
+const EscapeCase EscapeCases[] = {
+    {"\x01"
+     "ABCDEF",
+     R"(\u0001ABCDEF)"},
+    {"\x1f\x1b"
+     "Ab",
+     R"(\u001f\u001bAb)"},
+    {"\"uABCD", R"(\"uABCD)"},
+    {R"(\uABCD)", R"(\\uABCD)"},
+    {"\tuDEF0", R"(\tuDEF0)"},
+};
+
+TEST(Batch, an_escape_changes_only_its_own_characters) {
+    for (const auto& [input, written] : EscapeCases)
+        EXPECT_EQ(Answers(input, {"--fields", "input"}), R"({"input":")" + written + "\"}\n");
+}
+
 // Lines around the size of a read, so that lines and their ends fall across reads.
 const std::vector<std::size_t> LongLineSizes[] = {
     {65535, 1, 65536},
@@ -166,6 +192,79 @@ TEST(Batch, a_failed_write_throws_the_reason) {
         EXPECT_EQ(error.Errno, ENOSPC);
     }
     ::close(full);
+}
+
+// The run stops at the first failed write, and what could not be written is dropped: the
+// message that follows flushes the output again, which must neither write it nor throw.
+TEST(Batch, a_flush_after_a_failed_write_neither_writes_again_nor_throws) {
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_NONBLOCK | O_CLOEXEC), 0);
+    const std::string filler(4096, 'f');
+    while (::write(ends[1], filler.data(), filler.size()) > 0) {
+    }
+    batch::TOutput output(ends[1]);
+    output.Write("lost");
+    EXPECT_THROW(output.Flush(), batch::TWriteError) << "the pipe is full";
+    char buffer[4096];
+    while (::read(ends[0], buffer, sizeof buffer) > 0) {
+    }
+    EXPECT_NO_THROW(output.Flush());
+    EXPECT_EQ(::read(ends[0], buffer, sizeof buffer), -1) << "the flush wrote again";
+    ::close(ends[0]);
+    ::close(ends[1]);
+}
+
+struct QuotingCase {
+    std::string text;
+    batch::TQuoting quoting;
+    // The locale whose characters count as printable.
+    const char* locale;
+    std::string shown;
+};
+
+using enum batch::TQuoting;
+
+// Texts as GNU tools show names in messages: as the shell would read them back.
+const QuotingCase QuotingCases[] = {
+    {"lines.txt", WhenNeeded, "C", "lines.txt"},
+    {"a+b,c@d%e-f_g/h.i]j", WhenNeeded, "C", "a+b,c@d%e-f_g/h.i]j"},
+    {"", WhenNeeded, "C", "''"},
+    {"a b", WhenNeeded, "C", "'a b'"},
+    {"x:1", WhenNeeded, "C", "'x:1'"},
+    {"#x", WhenNeeded, "C", "'#x'"},
+    {"x#~", WhenNeeded, "C", "x#~"},
+    {"~x", WhenNeeded, "C", "'~x'"},
+    {"{", WhenNeeded, "C", "'{'"},
+    {"{x}", WhenNeeded, "C", "{x}"},
+    {R"(a\b)", WhenNeeded, "C", R"('a\b')"},
+    {"a*b", WhenNeeded, "C", "'a*b'"},
+    {"it's", WhenNeeded, "C", R"("it's")"},
+    {"it's:x y", WhenNeeded, "C", R"("it's:x y")"},
+    {"it's$", WhenNeeded, "C", R"('it'\''s$')"},
+    {"a\nb", WhenNeeded, "C", R"('a'$'\n''b')"},
+    {"\x1b[31mred", WhenNeeded, "C", R"(''$'\033''[31mred')"},
+    {"x\r\n", WhenNeeded, "C", R"('x'$'\r\n')"},
+    {"\a\b\f\t\v\x7f", WhenNeeded, "C", R"(''$'\a\b\f\t\v\177')"},
+    {"'\n'", WhenNeeded, "C", R"(''\'''$'\n'\''')"},
+    {"\n'x", WhenNeeded, "C", R"(''$'\n'\''x')"},
+    {"été", WhenNeeded, "C", R"(''$'\303\251''t'$'\303\251')"},
+    {"été файл", WhenNeeded, "C.UTF-8", "'été файл'"},
+    {"été", WhenNeeded, "C.UTF-8", "été"},
+    {"\xc2\x80", WhenNeeded, "C.UTF-8", R"(''$'\302\200')"},
+    {"a\xff", WhenNeeded, "C.UTF-8", R"('a'$'\377')"},
+    {"a\xd0", WhenNeeded, "C.UTF-8", R"('a'$'\320')"},
+    {"--bogus", Always, "C", "'--bogus'"},
+    {"x:1", Always, "C", "'x:1'"},
+    {"it's", Always, "C", R"("it's")"},
+    {"--\x1b[2J", Always, "C", R"('--'$'\033''[2J')"},
+};
+
+TEST(Batch, texts_in_messages_are_quoted_as_the_shell_reads_them) {
+    for (const auto& [text, quoting, locale, shown] : QuotingCases) {
+        ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr) << locale;
+        EXPECT_EQ(batch::Quoted(text, quoting), shown) << locale;
+    }
+    std::setlocale(LC_CTYPE, "C");
 }
 
 struct OptionsCase {

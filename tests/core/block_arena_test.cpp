@@ -104,19 +104,59 @@ TEST(BlockArena, a_tree_built_after_a_release_lies_where_the_last_one_did) {
         arena.Release(block, size);
 }
 
+// Sizes that the arena rounds up to its alignment, and one that it does not.
+const std::size_t TopBlockSizes[] = {16, 1, 13, 17, 250};
+
 TEST(BlockArena, the_top_block_released_is_the_next_one_cut) {
     if (TBlockArena::Plain)
         GTEST_SKIP() << "every block comes from operator new";
+    for (const std::size_t size : TopBlockSizes) {
+        TBlockArena arena;
+        void* below = arena.Allocate(size);
+        void* top = arena.Allocate(size);
+        arena.Release(top, size);
+        void* again = arena.Allocate(size);
+        EXPECT_EQ(again, top) << size << " bytes";
+        arena.Release(again, size);
+        arena.Release(below, size);
+        EXPECT_EQ(arena.Allocate(size), below) << size << " bytes";
+        arena.Release(below, size);
+    }
+}
+
+// After a large tree, Trim gives back every group of chunks with no block in use but the one
+// that blocks are cut from. A block still in use keeps its contents, and the idle chunks of the
+// groups that stay are cut again before the system is asked for more.
+TEST(BlockArena, trim_gives_back_every_group_with_no_block_in_use_but_the_one_cut_from) {
+    if (TBlockArena::Plain)
+        GTEST_SKIP() << "every block comes from operator new";
     TBlockArena arena;
-    void* below = arena.Allocate(16);
-    void* top = arena.Allocate(16);
-    arena.Release(top, 16);
-    void* again = arena.Allocate(16);
-    EXPECT_EQ(again, top);
-    arena.Release(again, 16);
-    arena.Release(below, 16);
-    EXPECT_EQ(arena.Allocate(16), below);
-    arena.Release(below, 16);
+    constexpr std::size_t size = 40;
+    const auto cut = [&] { return static_cast<std::byte*>(arena.Allocate(size)); };
+    std::vector<std::byte*> blocks;
+    while (arena.Groups() < 4)
+        blocks.push_back(cut());
+    const std::size_t perGroup = blocks.size() / 3;
+    std::byte* const kept = blocks[perGroup + perGroup / 2];
+    std::memset(kept, 0x5a, size);
+    for (std::byte* block : blocks)
+        if (block != kept)
+            arena.Release(block, size);
+
+    arena.Trim();
+    EXPECT_EQ(arena.Groups(), 2u) << "the group of the block in use and the one cut from stay";
+    EXPECT_TRUE(Intact({reinterpret_cast<unsigned char*>(kept), size, 0x5a}));
+    std::vector<std::byte*> again;
+    for (std::size_t i = 0; i < perGroup; ++i)
+        again.push_back(cut());
+    EXPECT_EQ(arena.Groups(), 2u) << "a group's worth of blocks fits in the chunks that stayed";
+
+    for (std::byte* block : again)
+        arena.Release(block, size);
+    arena.Release(kept, size);
+    arena.Trim();
+    EXPECT_EQ(arena.Groups(), 1u);
+    EXPECT_EQ(arena.Live(), 0u);
 }
 
 } // namespace

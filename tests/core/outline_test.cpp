@@ -1,3 +1,4 @@
+#include "core/BlockArena.h"
 #include "core/Outline.h"
 
 #include <cstddef>
@@ -25,6 +26,20 @@ std::vector<TOutline::Item> ListChain(TOutline& outline, std::size_t count, char
     return expected;
 }
 
+// A list in which an item's parent is seldom the item before it: item i under item (i - 1) / 2,
+// so that the levels grow by one at every power of two, with texts of 0 to 3 characters.
+std::vector<TOutline::Item> ListHeap(TOutline& outline, std::size_t count, char first) {
+    std::vector<TOutline::Item> expected;
+    for (std::size_t i = 0; i < count; ++i) {
+        const TTreeNode parent{i == 0 ? 0 : (i - 1) / 2 + 1};
+        const std::string text((i + 1) % 4, static_cast<char>(first + i % 26));
+        const int level = i == 0 ? 1 : expected[(i - 1) / 2].Level + 1;
+        EXPECT_EQ(outline.AddChild(parent, text).Id, i + 1);
+        expected.push_back({level, text});
+    }
+    return expected;
+}
+
 void ExpectListed(const TOutline& outline, const std::vector<TOutline::Item>& expected) {
     ASSERT_EQ(outline.Count(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
@@ -46,6 +61,32 @@ TEST(Outline, keeps_every_item_of_long_lists_in_reused_memory) {
     const TOutline moved = std::move(next);
     ExpectListed(moved, expected);
     EXPECT_EQ(next.Count(), 0u) << "a moved-from outline holds no item";
+}
+
+// A listing written over the pages of another, after Clear or on the pages of an outline that is
+// gone, holds its own levels and texts, however those of the other ran.
+TEST(Outline, a_listing_on_reused_pages_holds_its_own_levels_and_texts) {
+    {
+        TOutline outline;
+        ExpectListed(outline, ListChain(outline, 20'000, 'a'));
+        outline.Clear();
+        ExpectListed(outline, ListHeap(outline, 20'000, 'A'));
+    }
+    TOutline next;
+    ExpectListed(next, ListHeap(next, 20'000, 'a'));
+}
+
+// Pages beyond a few go back to the system when their outline is gone: what a long listing took
+// is not kept for ever.
+TEST(Outline, keeps_only_a_few_spare_pages) {
+    {
+        TOutline outline;
+        ListChain(outline, 200'000, 'a');
+    }
+    EXPECT_EQ(TOutline::SparePageCount(), TBlockArena::Plain ? 0 : TOutline::SparePageLimit);
+    TOutline next;
+    next.AddChild({}, "a");
+    EXPECT_EQ(TOutline::SparePageCount(), TBlockArena::Plain ? 0 : TOutline::SparePageLimit - 1);
 }
 
 TEST(Outline, refuses_a_parent_or_an_index_that_it_does_not_hold) {

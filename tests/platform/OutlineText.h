@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/TreeView.h"
+
 #include <QAbstractItemModel>
 #include <QStringList>
-#include <QTreeView>
 #include <utility>
 #include <vector>
 
@@ -10,7 +11,7 @@
 // "1:+ 2:a 2:b". Given the view that shows it, an item with children that the view shows
 // collapsed is marked with a trailing '>'. Checks on the way that every item names its row and
 // its parent as the walk reached it, and answers what is wrong where it does not.
-inline QString OutlineText(const QAbstractItemModel& model, const QTreeView* view = nullptr) {
+inline QString OutlineText(const QAbstractItemModel& model, const TTreeView* view = nullptr) {
     QStringList items;
     std::vector<std::pair<QModelIndex, int>> pending{{QModelIndex(), 0}};
     while (!pending.empty()) {
@@ -35,6 +36,6 @@ inline QString OutlineText(const QAbstractItemModel& model, const QTreeView* vie
 }
 
 // The outline that the view shows, collapsed items marked.
-inline QString OutlineText(const QTreeView& view) {
+inline QString OutlineText(const TTreeView& view) {
     return OutlineText(*view.model(), &view);
 }

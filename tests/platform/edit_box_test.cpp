@@ -2,8 +2,12 @@
 #include "platform/Edit.h"
 #include "tests/QtTestMain.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,63 @@ namespace {
 QByteArray Bytes(const std::string& text) {
     return QByteArray::fromStdString(text);
 }
+
+// Gives the box's window and the box the keyboard focus.
+bool Focus(QWidget& box) {
+    box.activateWindow();
+    box.setFocus();
+    return QTest::qWaitForWindowActive(&box) && box.hasFocus();
+}
+
+// Types keys named as QKeySequence names them, separated by commas; a single character that is
+// not a key's name is typed as itself.
+void TypeKeys(QWidget& box, const QString& keys) {
+    for (const QString& key : keys.split(',', Qt::SkipEmptyParts)) {
+        const QKeySequence sequence(key);
+        if (key.size() == 1 || sequence.isEmpty()) {
+            QTest::keyClicks(&box, key);
+            continue;
+        }
+        const QKeyCombination combination = sequence[0];
+        QTest::keyClick(&box, combination.key(), combination.keyboardModifiers());
+    }
+}
+
+// The box's context menu, open.
+QMenu* OpenMenu(TEdit& box) {
+    const QPoint place = box.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, place, box.mapToGlobal(place));
+    QApplication::sendEvent(&box, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Picks the entry of the open menu with the given text.
+bool Choose(QMenu& menu, const QString& entry) {
+    for (QAction* action : menu.actions())
+        if (action->text() == entry && action->isEnabled()) {
+            action->trigger();
+            menu.close();
+            return true;
+        }
+    menu.close();
+    return false;
+}
+
+// The edit box and Qt's line edit side by side, of one size and palette, neither with a handler.
+struct TBoxes {
+    TEdit Edit;
+    QLineEdit Qt;
+
+    explicit TBoxes(const QString& text) {
+        Qt.setPalette(Edit.palette());
+        for (QWidget* box : {static_cast<QWidget*>(&Edit), static_cast<QWidget*>(&Qt)}) {
+            box->resize(337, 24);
+            box->show();
+        }
+        Edit.setText(text);
+        Qt.setText(text);
+    }
+};
 
 } // namespace
 
@@ -217,6 +278,160 @@ private slots:
         const double contrast = ContrastRatio(shown, background);
         QCOMPARE_GE(contrast, ReadableContrast);
         QCOMPARE_LT(contrast, ReadableContrast + 0.2);
+    }
+
+    void looks_as_a_line_edit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("state");
+        const QString longer = QString("(a+b)*c-").repeated(60) + "z";
+        QTest::newRow("short text, caret at its end") << "a*(b+0)"
+                                                      << "focus";
+        QTest::newRow("short text, no focus") << "a*(b+0)"
+                                              << "";
+        QTest::newRow("selection") << "a*(b+0)"
+                                   << "select";
+        QTest::newRow("disabled") << "a b 0 + *"
+                                  << "disable";
+        QTest::newRow("longer than the box, caret at its end") << longer << "focus";
+        QTest::newRow("longer than the box, from its start") << longer << "start";
+        QTest::newRow("longer than the box, caret moved back") << longer << "back";
+        QTest::newRow("control characters") << "a\tb\x01c"
+                                            << "";
+        QTest::newRow("empty, focused") << ""
+                                        << "focus";
+    }
+
+    // The caret does not blink here, so that pictures taken one after another agree.
+    void looks_as_a_line_edit() {
+        QFETCH(QString, text);
+        QFETCH(QString, state);
+        QApplication::setCursorFlashTime(0);
+        TBoxes boxes(text);
+        std::vector<QImage> pictures;
+        for (QWidget* box :
+             {static_cast<QWidget*>(&boxes.Edit), static_cast<QWidget*>(&boxes.Qt)}) {
+            if (state == "disable")
+                box->setEnabled(false);
+            if (state != "" && state != "disable" && state != "start")
+                QVERIFY(Focus(*box));
+            if (state == "start")
+                QTest::keyClick(box, Qt::Key_Home);
+            if (state == "select")
+                TypeKeys(*box, "Left,Shift+Left,Shift+Left");
+            if (state == "back")
+                TypeKeys(*box, "Left,Left,Left,Ctrl+Left,Ctrl+Left");
+            QCoreApplication::processEvents();
+            pictures.push_back(box->grab().toImage());
+        }
+        QCOMPARE(pictures[0], pictures[1]);
+    }
+
+    void edits_as_a_line_edit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("select back and forth") << "a+b*c"
+                                               << "Left,Shift+Left,Shift+Left,Shift+Right";
+        QTest::newRow("right after a selection") << "a+b*c"
+                                                 << "Home,Shift+Right,Shift+Right,Right";
+        QTest::newRow("words") << "ab+cd (ef)"
+                               << "Ctrl+Left,Ctrl+Left,Ctrl+Shift+Left";
+        QTest::newRow("words forward") << "ab+cd (ef)"
+                                       << "Home,Ctrl+Right,Ctrl+Right,Ctrl+Right";
+        QTest::newRow("delete a word back") << "ab+cd ef"
+                                            << "Ctrl+Backspace";
+        QTest::newRow("delete a word forward") << "ab+cd ef"
+                                               << "Home,Ctrl+Del";
+        QTest::newRow("delete and backspace") << "abcdef"
+                                              << "Home,Right,Del,Backspace";
+        QTest::newRow("select all and type") << "abc"
+                                             << "Ctrl+A,x,y";
+        QTest::newRow("undo typing") << "a"
+                                     << "b,c,Ctrl+Z";
+        QTest::newRow("undo typing over a selection") << "abc"
+                                                      << "Shift+Left,x,y,Ctrl+Z";
+        QTest::newRow("undo a backspace after typing") << "a"
+                                                       << "b,c,Backspace,Backspace,Ctrl+Z";
+        QTest::newRow("undo past a caret move") << "a"
+                                                << "b,Left,c,Ctrl+Z";
+        QTest::newRow("undo twice") << "a"
+                                    << "b,Left,c,Ctrl+Z,Ctrl+Z";
+        QTest::newRow("undo and redo") << "a"
+                                       << "b,c,Ctrl+Z,Ctrl+Shift+Z";
+        QTest::newRow("typing drops what was undone") << "a"
+                                                      << "b,Ctrl+Z,c,Ctrl+Shift+Z";
+        QTest::newRow("cut and paste") << "a+b"
+                                       << "Shift+Left,Shift+Left,Ctrl+X,Home,Ctrl+V";
+        QTest::newRow("undo a paste") << "a+b"
+                                      << "Shift+Left,Ctrl+C,Home,Ctrl+V,Ctrl+V,Ctrl+Z";
+        QTest::newRow("surrogate pair") << QStringLiteral("a\U0001D44Eb") << "Left,Left,Backspace";
+        QTest::newRow("home and end selecting") << "abc"
+                                                << "Home,Right,Shift+End";
+    }
+
+    // The same keys, the same text, caret, selection and history as Qt's line edit.
+    void edits_as_a_line_edit() {
+        QFETCH(QString, text);
+        QFETCH(QString, keys);
+        TBoxes boxes(text);
+        QGuiApplication::clipboard()->clear();
+        TypeKeys(boxes.Edit, keys);
+        QGuiApplication::clipboard()->clear();
+        TypeKeys(boxes.Qt, keys);
+        QCOMPARE(boxes.Edit.text(), boxes.Qt.text());
+        QCOMPARE(boxes.Edit.cursorPosition(), boxes.Qt.cursorPosition());
+        QCOMPARE(boxes.Edit.selectedText(), boxes.Qt.selectedText());
+        QCOMPARE(boxes.Edit.isUndoAvailable(), boxes.Qt.isUndoAvailable());
+        QCOMPARE(boxes.Edit.isRedoAvailable(), boxes.Qt.isRedoAvailable());
+    }
+
+    // A result of a million characters is shown from its start, as only its start would be; at
+    // the end of such a text a key goes through the handler and in, is shown, and goes back out
+    // by the menu's undo; the menu selects and copies it whole; a screen reader reads its end.
+    void works_on_a_million_characters() {
+        const std::string million = std::string("(a+b)*c-").append(std::string(999'992, 'd'));
+        auto shortBox = std::make_unique<TEdit>();
+        for (TEdit* box : {FEdit, shortBox.get()}) {
+            box->resize(337, 24);
+            box->show();
+        }
+        FEdit->SetText(million);
+        shortBox->SetText(million.substr(0, 200));
+        QCOMPARE(FEdit->cursorPosition(), 0);
+        QCOMPARE(FEdit->grab().toImage(), shortBox->grab().toImage());
+
+        QVERIFY(Focus(*FEdit));
+        QTest::keyClick(FEdit, Qt::Key_End);
+        FPresses.clear();
+        QTest::keyClick(FEdit, '+');
+        QCOMPARE(FPresses.size(), std::size_t{1});
+        QCOMPARE(FPresses[0].text.size(), million.size());
+        QCOMPARE(FEdit->Text(), million + "+");
+        // The end is in sight, the start is not.
+        QVERIFY(FEdit->rect().contains(FEdit->cursorRect().center()));
+        QVERIFY(FEdit->rect().contains(FEdit->CharacterRect(int(million.size())).center()));
+        QVERIFY(!FEdit->rect().contains(FEdit->CharacterRect(0).center()));
+
+        QMenu* menu = OpenMenu(*FEdit);
+        QVERIFY(menu);
+        QVERIFY(Choose(*menu, "&Отменить действие"));
+        QCOMPARE(FEdit->Text(), million);
+        menu = OpenMenu(*FEdit);
+        QVERIFY(menu);
+        QVERIFY(Choose(*menu, "Выделить всё"));
+        menu = OpenMenu(*FEdit);
+        QVERIFY(menu);
+        QVERIFY(Choose(*menu, "&Копировать"));
+        QCOMPARE(QGuiApplication::clipboard()->text().size(), qsizetype(million.size()));
+
+        QAccessibleTextInterface* reader =
+            QAccessible::queryAccessibleInterface(FEdit)->textInterface();
+        QVERIFY(reader);
+        QCOMPARE(reader->characterCount(), int(million.size()));
+        QCOMPARE(reader->text(int(million.size()) - 3, int(million.size())), "ddd");
+        int start = 0;
+        int end = 0;
+        reader->selection(0, &start, &end);
+        QCOMPARE(end - start, int(million.size()));
     }
 
     void holds_texts_longer_than_a_line_edit_usually_takes() {

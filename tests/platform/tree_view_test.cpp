@@ -1,49 +1,80 @@
-// The tree view: its full expansion, its width, and outlines a million levels deep.
+// The outline view: expanded whole at every depth, painted and worked by keys and mouse as Qt's
+// tree view does, and read by a screen reader.
 #include "core/UTree.h"
 #include "platform/TreeView.h"
 #include "platform/UpdateBracket.h"
 #include "tests/QtTestMain.h"
 #include "tests/platform/OutlineText.h"
+#include "tests/platform/Outlines.h"
 
+#include <QAccessible>
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyleFactory>
+#include <QTreeView>
+#include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int Limit = TTreeView::FullExpandDepth;
+// Qt's tree view set up as the outline was before it laid out only what it shows: over the same
+// items, its column as wide as its items.
+class TQtOutline final : public QTreeView {
+public:
+    explicit TQtOutline(QAbstractItemModel& items) {
+        setModel(&items);
+        setHeaderHidden(true);
+        setUniformRowHeights(true);
+        setIndentation(19);
+        header()->setStretchLastSection(false);
+        header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    }
+};
 
-// A chain of operators, each the left operand of the one above it, levels deep.
-std::string LeftDeep(int levels) {
-    std::string postfix = "a ";
-    for (int i = 0; i < levels; ++i)
-        postfix += "a - ";
-    return postfix;
+// The outline and Qt's tree view side by side, of one size, over the same listing.
+struct TPair {
+    TTree Tree;
+    TTreeView Outline;
+    TQtOutline Qt{Outline.Items()};
+
+    // Listed as the window's commands list it, or else collapsed.
+    explicit TPair(const std::string& postfix, QSize size = {352, 537}, bool expanded = true) {
+        Tree.BuildFromPostfix(postfix);
+        Outline.setIndentation(19);
+        for (QAbstractItemView* view : Views()) {
+            view->resize(size);
+            view->show();
+        }
+        if (expanded) {
+            List(Tree, Outline);
+            Qt.expandAll();
+        } else {
+            Tree.Display(Outline.Items());
+        }
+        QCoreApplication::processEvents();
+    }
+
+    std::array<QAbstractItemView*, 2> Views() { return {&Outline, &Qt}; }
+    // The item at the path of rows from the top, in the view's model.
+    QModelIndex At(std::initializer_list<int> rows) const {
+        QModelIndex item;
+        for (const int row : rows)
+            item = Outline.model()->index(row, 0, item);
+        return item;
+    }
+};
+
+QImage Picture(QAbstractItemView& view) {
+    return view.grab().toImage();
 }
 
-// A chain of operators, each the right operand of the one above it, levels deep.
-std::string RightDeep(int levels) {
-    std::string postfix;
-    for (int i = 0; i <= levels; ++i)
-        postfix += "a ";
-    return postfix + std::string(std::size_t(levels), '-');
-}
-
-// Lists the tree as the window's commands do.
-void List(const TTree& tree, TTreeView& view) {
-    const TUpdateBracket bracket(view.Items());
-    tree.Display(view.Items());
-    view.FullExpand();
-}
-
-// Whether the view paints anything but its background, as it does once it shows an item.
-bool ShowsItems(TTreeView& view) {
-    const QImage painted = view.grab().toImage().copy(view.viewport()->geometry());
-    const QRgb background = view.viewport()->palette().color(QPalette::Base).rgb();
-    for (int y = 0; y < painted.height(); ++y)
-        for (int x = 0; x < painted.width(); ++x)
-            if (painted.pixel(x, y) != background)
-                return true;
-    return false;
+// Gives the view's window and the view the keyboard focus.
+bool Focus(QAbstractItemView& view) {
+    view.activateWindow();
+    view.setFocus();
+    return QTest::qWaitForWindowActive(&view) && view.hasFocus();
 }
 
 } // namespace
@@ -77,25 +108,26 @@ private slots:
         QCOMPARE(OutlineText(view), outline);
     }
 
-    void expands_down_to_the_depth_limit_data() {
+    // Every row of a deep chain is there, expanded, the last one at its level, whether the
+    // command or the asterisk key expanded them.
+    void expands_every_level_of_a_deep_chain_data() {
         QTest::addColumn<int>("levels");
         QTest::addColumn<bool>("rightDeep");
         QTest::addColumn<bool>("byKey");
-        QTest::newRow("left-deep, as deep as the limit") << Limit << false << false;
-        QTest::newRow("left-deep, one level deeper") << Limit + 1 << false << false;
-        QTest::newRow("right-deep, much deeper") << Limit + 100 << true << false;
-        QTest::newRow("asterisk key on the top item") << Limit + 1 << false << true;
+        QTest::newRow("left-deep, 5,000 levels") << 5'000 << false << false;
+        QTest::newRow("right-deep, 5,000 levels") << 5'000 << true << false;
+        QTest::newRow("asterisk key on the top item") << 5'000 << false << true;
     }
 
-    // Walks down the chain of operators and finds every one down to the limit expanded and every
-    // deeper one collapsed, whether the command or the asterisk key expanded them.
-    void expands_down_to_the_depth_limit() {
+    void expands_every_level_of_a_deep_chain() {
         QFETCH(int, levels);
         QFETCH(bool, rightDeep);
         QFETCH(bool, byKey);
         TTree tree;
         tree.BuildFromPostfix(rightDeep ? RightDeep(levels) : LeftDeep(levels));
         TTreeView view;
+        view.resize(352, 537);
+        view.show();
         if (byKey) {
             tree.Display(view.Items());
             view.setCurrentIndex(view.model()->index(0, 0));
@@ -103,15 +135,200 @@ private slots:
         } else {
             List(tree, view);
         }
-        QModelIndex item = view.model()->index(0, 0);
-        for (int level = 1; level <= levels; ++level) {
-            QCOMPARE(item.data().toString(), QString("-"));
-            if (view.isExpanded(item) != (level <= Limit))
-                QFAIL(qPrintable(QString("wrong state at level %1").arg(level)));
-            item = view.model()->index(rightDeep ? 1 : 0, 0, item);
-        }
-        QCOMPARE(item.data().toString(), QString("a"));
+        const TOutlineRows& rows = view.Rows();
+        QCOMPARE(rows.Count(), 2 * levels + 1);
+        for (int row = 0; row < rows.Count(); ++row)
+            if (rows.HasChildren(row) && !rows.Expanded(row))
+                QFAIL(qPrintable(QString("row %1 is collapsed").arg(row)));
+        // The deepest operand is the last row of a right-deep chain; of a left-deep one, it
+        // comes right after the deepest operator.
+        const int deepest = rightDeep ? rows.Count() - 1 : levels;
+        QCOMPARE(rows.Level(deepest), levels);
+        QCOMPARE(rows.Index(deepest).data().toString(), QString("a"));
+        QCOMPARE(rows.Level(rows.Count() - 1), rightDeep ? levels : 1);
+        QCOMPARE(OutlineText(view).count('>'), 0);
         QVERIFY(ShowsItems(view));
+        // The end of the outline is in reach of the keys, and painted there.
+        view.setCurrentIndex(rows.Index(0));
+        QTest::keyClick(&view, Qt::Key_End);
+        QCOMPARE(view.currentIndex(), rows.Index(rows.Count() - 1));
+        QVERIFY(ShowsItems(view));
+    }
+
+    void paints_as_qts_tree_view_data() {
+        QTest::addColumn<QByteArray>("postfix");
+        QTest::addColumn<QString>("state");
+        const QByteArray ordinary = "2 x 1 + * y 3 /-";
+        QTest::newRow("expanded") << ordinary << "";
+        QTest::newRow("leaf") << QByteArray("a ") << "";
+        QTest::newRow("current and selected, focused") << ordinary << "select";
+        QTest::newRow("an item collapsed") << ordinary << "collapse";
+        const QByteArray deep = QByteArray::fromStdString(LeftDeep(60));
+        QTest::newRow("scrolled down") << deep << "down";
+        QTest::newRow("scrolled sideways") << deep << "sideways";
+        QTest::newRow("disabled") << ordinary << "disable";
+        QTest::newRow("dark palette") << ordinary << "dark";
+        QTest::newRow("a style that draws branch lines") << ordinary << "lines";
+        QTest::newRow("branch lines, scrolled down") << deep << "lines down";
+    }
+
+    void paints_as_qts_tree_view() {
+        QFETCH(QByteArray, postfix);
+        QFETCH(QString, state);
+        TPair pair(postfix.toStdString(), {200, 150});
+        std::vector<QImage> pictures;
+        static QStyle* const lines = QStyleFactory::create("Windows");
+        for (QAbstractItemView* view : pair.Views()) {
+            if (state.startsWith("lines"))
+                view->setStyle(lines);
+            if (state == "select") {
+                QVERIFY(Focus(*view));
+                view->setCurrentIndex(pair.At({0, 0, 1}));
+            } else if (state == "collapse") {
+                pair.Outline.collapse(pair.At({0, 0, 1}));
+                pair.Qt.collapse(pair.At({0, 0, 1}));
+            } else if (state.endsWith("down")) {
+                view->verticalScrollBar()->setValue(20);
+            } else if (state == "sideways") {
+                view->verticalScrollBar()->setValue(40);
+                view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+            } else if (state == "disable") {
+                view->setEnabled(false);
+            } else if (state == "dark") {
+                QPalette dark = view->palette();
+                dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+                dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+                dark.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+                view->setPalette(dark);
+            }
+            QCoreApplication::processEvents();
+            pictures.push_back(Picture(*view));
+        }
+        if (state != "sideways")
+            QCOMPARE(pair.Outline.ContentWidth(), pair.Qt.columnWidth(0));
+        QCOMPARE(pictures[0], pictures[1]);
+    }
+
+    // Keys and clicks, each from a fresh outline of (2*(x+1))-(y/3) with its second item
+    // current; the view ends with the same current item, expansion and picture as Qt's.
+    void works_by_keys_and_mouse_as_qts_tree_view_data() {
+        QTest::addColumn<QString>("keys");  // as the key names of QKeySequence, and "click", a
+                                            // click on the indicator of the current item
+        QTest::addColumn<bool>("expanded"); // or else listed collapsed, the top item current
+        QTest::newRow("down and up") << "Down,Down,Down,Up" << true;
+        QTest::newRow("left collapses, left again goes to the parent") << "Left,Left" << true;
+        QTest::newRow("right expands again, then goes into the item") << "Left,Right,Right" << true;
+        QTest::newRow("minus and plus") << "-,Down,+" << true;
+        QTest::newRow("asterisk after a collapse") << "Left,*" << true;
+        QTest::newRow("home and end") << "End,Home,End" << true;
+        QTest::newRow("page down and up") << "PgDown,PgUp" << true;
+        QTest::newRow("a collapsed branch keeps its state") << "Down,Left,Up,Left,Right" << true;
+        QTest::newRow("a click on the indicator") << "click" << true;
+        QTest::newRow("typing an item's text") << "y" << true;
+        QTest::newRow("space selects") << "Down,Space" << true;
+        QTest::newRow("collapsed: right expands, down, right again") << "Right,Down,Right" << false;
+        QTest::newRow("collapsed: expanded, collapsed, expanded again")
+            << "Right,Down,Right,Up,Left,Right" << false;
+        QTest::newRow("collapsed: a branch expanded below a collapsed one")
+            << "Right,Down,+,Up,-,End,Up" << false;
+        QTest::newRow("collapsed: asterisk") << "*,End" << false;
+    }
+
+    void works_by_keys_and_mouse_as_qts_tree_view() {
+        QFETCH(QString, keys);
+        QFETCH(bool, expanded);
+        TPair pair("2 x 1 + * y 3 /-", {200, 100}, expanded);
+        std::vector<QImage> pictures;
+        for (QAbstractItemView* view : pair.Views()) {
+            QVERIFY(Focus(*view));
+            view->setCurrentIndex(expanded ? pair.At({0, 0}) : pair.At({0}));
+            for (const QString& key : keys.split(',')) {
+                if (key == "click") {
+                    const QRect item = view->visualRect(view->currentIndex());
+                    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                                      QPoint(item.left() - 19 / 2, item.center().y()));
+                } else {
+                    const QKeyCombination combination = QKeySequence(key)[0];
+                    QTest::keyClick(view, combination.key(), combination.keyboardModifiers());
+                }
+            }
+            QCoreApplication::processEvents();
+            pictures.push_back(Picture(*view));
+        }
+        QCOMPARE(pair.Outline.currentIndex(), pair.Qt.currentIndex());
+        for (const QModelIndex& item :
+             {pair.At({0}), pair.At({0, 0}), pair.At({0, 0, 1}), pair.At({0, 1})})
+            QCOMPARE(pair.Outline.isExpanded(item), pair.Qt.isExpanded(item));
+        QCOMPARE(pair.Outline.selectionModel()->selectedIndexes(),
+                 pair.Qt.selectionModel()->selectedIndexes());
+        QCOMPARE(pictures[0], pictures[1]);
+    }
+
+    // A tree whose children are the rows shown, each read as its text and its place; a change
+    // of the rows renumbers them, and an item's toggle selects it.
+    void is_read_by_a_screen_reader_as_a_tree_of_its_rows() {
+        TTree tree;
+        tree.BuildFromPostfix("2 x 1 + * y 3 /-");
+        TTreeView view;
+        view.show();
+        List(tree, view);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&view);
+        QCOMPARE(reader->role(), QAccessible::Tree);
+        const auto spoken = [reader] {
+            QStringList rows;
+            for (int row = 0; row < reader->childCount(); ++row) {
+                QAccessibleInterface* item = reader->child(row);
+                if (item->role() != QAccessible::TreeItem || reader->indexOfChild(item) != row)
+                    return QString("row %1 is not its item").arg(row);
+                rows << item->text(QAccessible::Name) + " (" +
+                            item->text(QAccessible::Description) + ")";
+            }
+            return rows.join("; ");
+        };
+        QCOMPARE(spoken(), "- (уровень 1, корень); * (уровень 2, левый операнд); "
+                           "2 (уровень 3, левый операнд); + (уровень 3, правый операнд); "
+                           "x (уровень 4, левый операнд); 1 (уровень 4, правый операнд); "
+                           "/ (уровень 2, правый операнд); y (уровень 3, левый операнд); "
+                           "3 (уровень 3, правый операнд)");
+        QCOMPARE(reader->tableInterface()->rowCount(), 9);
+        QVERIFY(reader->child(1)->state().expanded);
+        QVERIFY(!reader->child(2)->state().expandable);
+        view.collapse(view.Rows().Index(1));
+        QVERIFY(reader->child(1)->state().collapsed);
+        QCOMPARE(spoken(), "- (уровень 1, корень); * (уровень 2, левый операнд); "
+                           "/ (уровень 2, правый операнд); y (уровень 3, левый операнд); "
+                           "3 (уровень 3, правый операнд)");
+        QAccessibleInterface* slash = reader->child(2);
+        slash->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(view.selectionModel()->selectedIndexes(), QModelIndexList{view.Rows().Index(2)});
+        QVERIFY(slash->state().selected);
+        QCOMPARE(reader->tableInterface()->selectedRows(), QList<int>{2});
+    }
+
+    // Another model's rows that come, go and move are shown once the view lays them out again,
+    // collapsed; those that went are let go of at once.
+    void follows_rows_inserted_and_removed_in_another_model() {
+        QStandardItemModel items;
+        items.appendRow(new QStandardItem("a"));
+        TTreeView view;
+        view.setModel(&items);
+        view.show();
+        QCOMPARE(view.Rows().Count(), 1);
+        items.item(0)->appendRow(new QStandardItem("b"));
+        items.appendRow(new QStandardItem("c"));
+        QTRY_COMPARE(view.Rows().Count(), 2);
+        view.expand(items.index(0, 0));
+        QCOMPARE(OutlineText(view), "1:a 2:b 1:c");
+        items.removeRow(0);
+        QCOMPARE(view.Rows().Count(), 0);
+        QTRY_COMPARE(OutlineText(view), "1:c");
+        QVERIFY(ShowsItems(view));
+        items.appendRow(new QStandardItem("d"));
+        items.item(1)->appendRow(new QStandardItem("e"));
+        QTRY_COMPARE(OutlineText(view), "1:c 1:d> 2:e");
+        items.sort(0, Qt::DescendingOrder);
+        QTRY_VERIFY(view.Rows().HasChildren(0));
+        QCOMPARE(OutlineText(view), "1:d> 2:e 1:c");
     }
 
     void scrolls_to_items_deeper_than_the_view_is_wide() {
@@ -123,32 +340,8 @@ private slots:
         List(tree, view);
         QVERIFY(ShowsItems(view));
         QCoreApplication::processEvents();
-        QCOMPARE_GT(view.columnWidth(0), 40 * view.indentation());
+        QCOMPARE_GT(view.ContentWidth(), 41 * view.indentation());
         QCOMPARE_GT(view.horizontalScrollBar()->maximum(), 0);
-    }
-
-    void clears_an_outline_a_million_levels_deep_data() {
-        QTest::addColumn<bool>("rightDeep");
-        QTest::newRow("left-deep") << false;
-        QTest::newRow("right-deep") << true;
-    }
-
-    void clears_an_outline_a_million_levels_deep() {
-        QFETCH(bool, rightDeep);
-        constexpr int Levels = 1'000'000;
-        TTree tree;
-        tree.BuildFromPostfix(rightDeep ? RightDeep(Levels) : LeftDeep(Levels));
-        TTreeView view;
-        view.resize(352, 537);
-        view.show();
-        List(tree, view);
-        QVERIFY(ShowsItems(view));
-        view.setCurrentIndex(view.model()->index(0, 0));
-        QTest::keyClick(&view, Qt::Key_Asterisk);
-        QVERIFY(ShowsItems(view));
-        view.Items().Clear();
-        QCOMPARE(view.model()->rowCount(), 0);
-        QVERIFY(!ShowsItems(view));
     }
 };
 

@@ -28,12 +28,6 @@ TOutline OutlineOfLevels(const std::vector<int>& levels) {
     return outline;
 }
 
-// Where every node of a subtree stands relative to its root, and the subtree's shape.
-struct TSubtree {
-    std::vector<int> Shape;
-    std::vector<std::int64_t> Xs;
-};
-
 // Checks what a tidy drawing promises: depths and parents as listed, each level in preorder
 // from left to right at least one unit apart, parents centred over their first and last
 // child, the leftmost node at 0 and the width at the rightmost.
@@ -77,28 +71,56 @@ void ExpectTidy(const TOutline& outline, const TTreeLayout& layout) {
     EXPECT_EQ(layout.Height(), height);
 }
 
-// Checks that every two subtrees of the same shape are drawn the same relative to their roots.
-void ExpectSameShapesDrawnAlike(const TOutline& outline, const TTreeLayout& layout) {
-    std::map<std::vector<int>, std::vector<std::int64_t>> drawings;
-    for (std::size_t root = 0; root < layout.Count(); ++root) {
-        TSubtree subtree;
-        for (std::size_t i = root;
-             i < layout.Count() && (i == root || outline[i].Level > outline[root].Level); ++i) {
-            subtree.Shape.push_back(outline[i].Level - outline[root].Level);
-            subtree.Xs.push_back(layout.X(i) - layout.X(root));
-        }
-        const auto [drawing, added] = drawings.try_emplace(subtree.Shape, subtree.Xs);
-        EXPECT_EQ(drawing->second, subtree.Xs) << "subtree at " << root;
+// Each item's children, in order.
+std::vector<std::vector<std::size_t>> Children(const TOutline& outline) {
+    std::vector<std::vector<std::size_t>> children(outline.Count() + 1);
+    std::vector<std::size_t> path;
+    for (std::size_t i = 0; i < outline.Count(); ++i) {
+        path.resize(static_cast<std::size_t>(outline[i].Level - 1));
+        // The top-level items are the children of an item past the end.
+        children[path.empty() ? outline.Count() : path.back()].push_back(i);
+        path.push_back(i);
     }
+    return children;
+}
+
+// Checks that the tree's mirror image, every item's children in reverse order, is drawn as the
+// reflection of the tree. The layout joins subtrees from left to right and takes each side of
+// the joined outline from different subtrees, so a slip on one side shows as a lopsided
+// drawing. Only trees of at most two children a node promise it: between three or more, a
+// small subtree keeps to the left of the gap that it stands in.
+void ExpectMirrorDrawnAsReflection(const TOutline& outline, const TTreeLayout& layout) {
+    const auto children = Children(outline);
+    TOutline mirror;
+    std::vector<std::size_t> image(outline.Count());
+    struct Visit {
+        std::size_t item;
+        TTreeNode parent;
+    };
+    std::vector<Visit> pending;
+    for (const std::size_t top : children[outline.Count()])
+        pending.push_back({top, {}});
+    while (!pending.empty()) {
+        const Visit visit = pending.back();
+        pending.pop_back();
+        image[visit.item] = mirror.Count();
+        const TTreeNode added = mirror.AddChild(visit.parent, outline[visit.item].Text);
+        for (const std::size_t child : children[visit.item])
+            pending.push_back({child, added});
+    }
+    const TTreeLayout reflected(mirror);
+    ASSERT_EQ(reflected.Width(), layout.Width());
+    for (std::size_t i = 0; i < layout.Count(); ++i)
+        ASSERT_EQ(reflected.X(image[i]), layout.Width() - layout.X(i)) << "node " << i;
 }
 
 class TreeLayoutOfTyped : public testing::TestWithParam<std::string> {};
 
-TEST_P(TreeLayoutOfTyped, is_tidy_and_draws_alike_shapes_alike) {
+TEST_P(TreeLayoutOfTyped, is_tidy_and_draws_the_mirror_image_as_a_reflection) {
     const TOutline outline = OutlineOf(GetParam());
     const TTreeLayout layout(outline);
     ExpectTidy(outline, layout);
-    ExpectSameShapesDrawnAlike(outline, layout);
+    ExpectMirrorDrawnAsReflection(outline, layout);
 }
 
 const std::string TypedCases[] = {
@@ -120,6 +142,10 @@ struct PlacesCase {
     std::vector<int> levels;
     std::vector<std::int64_t> xs;
 };
+
+void PrintTo(const PlacesCase& places, std::ostream* out) {
+    *out << places.name;
+}
 
 class TreeLayoutPlaces : public testing::TestWithParam<PlacesCase> {};
 
@@ -146,6 +172,13 @@ const PlacesCase PlacesCases[] = {
     {"odd_gap", {1, 2, 3, 3, 2, 3, 4, 4, 3, 4, 4}, {4, 1, 0, 2, 7, 5, 4, 6, 9, 8, 10}},
     {"one_child_each", {1, 2, 3}, {0, 0, 0}},
     {"three_children", {1, 2, 2, 2}, {2, 0, 2, 4}},
+    // A pair, a node with one child, a leaf: 3 half-units from the pair's leaf to the lone
+    // child, then 2 from it to the leaf, which moves one further for the parent to be centred.
+    {"three_children_odd_then_even_gap", {1, 2, 3, 3, 2, 3, 2}, {4, 1, 0, 2, 4, 4, 7}},
+    // One child, a pair, a leaf, a pair: gaps of 3, 2 and 3, the last moved from 2.
+    {"four_children_odd_even_odd_gaps",
+     {1, 2, 3, 2, 3, 3, 2, 2, 3, 3},
+     {4, 0, 0, 3, 2, 4, 5, 8, 7, 9}},
     {"side_by_side", {1, 2, 2, 1}, {1, 0, 2, 3}},
 };
 INSTANTIATE_TEST_SUITE_P(Shapes, TreeLayoutPlaces, testing::ValuesIn(PlacesCases),
@@ -163,7 +196,33 @@ TEST(TreeLayout, random_shapes_of_any_branching_are_tidy) {
         const TTreeLayout layout(outline);
         SCOPED_TRACE(outline.Format());
         ExpectTidy(outline, layout);
-        ExpectSameShapesDrawnAlike(outline, layout);
+    }
+}
+
+// Expression trees of random shapes: every operator has two operands.
+TEST(TreeLayout, random_binary_shapes_are_tidy_and_mirror_as_reflections) {
+    std::mt19937 random(5);
+    for (int tree = 0; tree < 200; ++tree) {
+        std::string postfix = "a";
+        std::size_t open = 1;
+        for (std::size_t operands = 1 + random() % 40; operands > 1 || open > 1;) {
+            if (operands > 1 && (open < 2 || random() % 2 == 0)) {
+                postfix += " a";
+                ++open;
+                --operands;
+            } else {
+                postfix += '-';
+                --open;
+            }
+        }
+        TTree built;
+        built.BuildFromPostfix(postfix);
+        TOutline outline;
+        built.Display(outline);
+        const TTreeLayout layout(outline);
+        SCOPED_TRACE(postfix);
+        ExpectTidy(outline, layout);
+        ExpectMirrorDrawnAsReflection(outline, layout);
     }
 }
 

@@ -56,58 +56,106 @@ private slots:
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.SetWork(std::make_shared<const TConversionWork>(text.toStdString(), nullptr));
         QCOMPARE(model.rowCount(), text.size() + 1);
-        QCOMPARE(model.columnCount(), int(TConversionModel::ColumnCount));
         QCOMPARE(Row(model, row), cells);
         QCOMPARE(model.Position(row), qsizetype(row));
         model.SetWork(nullptr);
         QCOMPARE(model.rowCount(), 0);
     }
 
-    void long_stacks_and_texts_are_elided_at_the_start() {
-        // A thousand brackets open, then a thousand operands are written.
-        const std::string text = std::string(1000, '(') + "a" + std::string(999, '+') + ")";
-        TConversionModel model;
-        model.SetWork(std::make_shared<const TConversionWork>(text, nullptr));
-        const auto [stack, elided] = model.Stack(999);
-        QVERIFY(elided);
-        QCOMPARE(stack, QString(TConversionModel::ShownStack, '('));
-        QCOMPARE(model.index(999, TConversionModel::StackColumn).data().toString(), "…" + stack);
-        QCOMPARE(model.Stack(0), std::make_pair(QString("("), false));
+    // A table shows, and so copies, exactly these columns.
+    void columns_have_their_titles_data() {
+        QTest::addColumn<bool>("conversion");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("conversion")
+            << true
+            << QStringList{"Шаг", "Символ", "Что сделано", "Стек (снизу вверх)", "Записано"};
+        QTest::newRow("simplification")
+            << false << QStringList{"№", "Правило", "Где", "Было", "Стало"};
+    }
 
-        const std::string sum = "a" + [] {
-            std::string terms;
-            for (int i = 0; i < 100; ++i)
-                terms += "+b";
-            return terms;
-        }();
-        model.SetWork(std::make_shared<const TConversionWork>(sum, nullptr));
-        const int end = model.rowCount() - 1;
-        const QString shown = model.index(end, TConversionModel::WrittenColumn).data().toString();
-        const QString whole =
-            model.index(end, TConversionModel::WrittenColumn).data(Qt::EditRole).toString();
-        // Each operand and each + written on the way with its blank, the last + alone.
-        QCOMPARE(whole.size(), 2 * 101 + 2 * 99 + 1);
-        QCOMPARE(shown, "…" + whole.right(TConversionModel::ShownWritten));
+    void columns_have_their_titles() {
+        QFETCH(bool, conversion);
+        QFETCH(QStringList, titles);
+        TConversionModel conversionModel;
+        TSimplificationModel simplificationModel;
+        const QAbstractItemModel& model =
+            conversion ? static_cast<QAbstractItemModel&>(conversionModel) : simplificationModel;
+        QStringList shown;
+        for (int column = 0; column < model.columnCount(); ++column)
+            shown << model.headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(shown, titles);
+    }
+
+    // The stack and the written text are elided at the start, keeping their newest part, from
+    // one entry or character over their limits on.
+    void elided_from_one_over_the_limit_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("shown");
+        const auto brackets = [](int count) { return QByteArray(count, '('); };
+        const int limit = int(TConversionModel::ShownWritten);
+        const int written = TConversionModel::WrittenColumn;
+        // The end of ((…(a writes the operand and then every bracket left open.
+        QTest::newRow("written, one under")
+            << brackets(limit - 3) + "a" << limit - 2 << written << "a " + QString(limit - 3, '(');
+        QTest::newRow("written, at the limit")
+            << brackets(limit - 2) + "a" << limit - 1 << written << "a " + QString(limit - 2, '(');
+        QTest::newRow("written, one over")
+            << brackets(limit - 1) + "a" << limit << written << "… " + QString(limit - 1, '(');
+        QTest::newRow("written, far over")
+            << "a" + QByteArray("+b").repeated(100) << 201 << written
+            << "…" + ("a b" + QString(" + b").repeated(99) + " +").right(limit);
+        const int depth = int(TConversionModel::ShownStack);
+        const int stack = TConversionModel::StackColumn;
+        QTest::newRow("stack, one under")
+            << brackets(depth - 1) << depth - 2 << stack << QString(depth - 1, '(');
+        QTest::newRow("stack, at the limit")
+            << brackets(depth) << depth - 1 << stack << QString(depth, '(');
+        QTest::newRow("stack, one over")
+            << brackets(depth + 1) << depth << stack << "…" + QString(depth, '(');
+        QTest::newRow("stack, far over")
+            << brackets(1000) + "a" << 999 << stack << "…" + QString(depth, '(');
+    }
+
+    void elided_from_one_over_the_limit() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, shown);
+        TConversionModel model;
+        model.SetWork(std::make_shared<const TConversionWork>(text.toStdString(), nullptr));
+        QCOMPARE(model.index(row, column).data().toString(), shown);
+        // A copy takes the cell as it is shown.
+        QCOMPARE(model.index(row, column).data(Qt::EditRole).toString(), shown);
+        if (column == TConversionModel::StackColumn)
+            QCOMPARE(model.Stack(row).second, shown.startsWith("…"));
     }
 
     void simplification_rows_follow_the_rewrites_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("times");
-        QTest::addColumn<QList<QStringList>>("rows"); // number, rule, before, after
+        QTest::addColumn<QList<QStringList>>("rows"); // number, rule, where, before, after
         QTest::addColumn<QList<qint64>>("at");
         QTest::newRow("nothing to rewrite")
             << QByteArray("a+b") << 1 << QList<QStringList>{} << QList<qint64>{};
         QTest::newRow("bottom-up, in order")
             << QByteArray("a*1+0") << 1
-            << QList<QStringList>{{"1", "8: x*1 → x", "(a)*(1)", "a"},
-                                  {"2", "2: x+0 → x", "(a)+(0)", "a"}}
+            << QList<QStringList>{{"1", "8: x*1 → x", "корень → левый, пункт 2", "(a)*(1)", "a"},
+                                  {"2", "2: x+0 → x", "корень, пункт 1", "(a)+(0)", "a"}}
             << QList<qint64>{1, 0};
-        QTest::newRow("inner node") << QByteArray("c-(b+0)*(1*a)") << 1
-                                    << QList<QStringList>{{"1", "2: x+0 → x", "(b)+(0)", "b"},
-                                                          {"2", "7: 1*x → x", "(1)*(a)", "a"}}
-                                    << QList<qint64>{3, 6};
-        QTest::newRow("second simplification")
-            << QByteArray("a*1+0") << 2 << QList<QStringList>{} << QList<qint64>{};
+        QTest::newRow("inner node")
+            << QByteArray("c-(b+0)*(1*a)") << 1
+            << QList<QStringList>{{"1", "2: x+0 → x", "корень → правый → левый, пункт 4", "(b)+(0)",
+                                   "b"},
+                                  {"2", "7: 1*x → x", "корень → правый → правый, пункт 7",
+                                   "(1)*(a)", "a"}}
+            << QList<qint64>{3, 6};
+        QTest::newRow("second simplification keeps the first one's rows")
+            << QByteArray("a*1+0") << 2
+            << QList<QStringList>{{"1", "8: x*1 → x", "корень → левый, пункт 2", "(a)*(1)", "a"},
+                                  {"2", "2: x+0 → x", "корень, пункт 1", "(a)+(0)", "a"}}
+            << QList<qint64>{1, 0};
         QTest::newRow("not simplified yet")
             << QByteArray("a*1+0") << 0 << QList<QStringList>{} << QList<qint64>{};
     }

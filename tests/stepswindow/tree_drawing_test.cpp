@@ -1,3 +1,4 @@
+#include "core/Outline.h"
 #include "core/UTree.h"
 #include "input/InfixToPostfix.h"
 #include "stepswindow/TreeDrawing.h"
@@ -37,22 +38,6 @@ std::vector<std::vector<std::size_t>> Children(const TTreeDrawing& tree) {
         if (tree[node].Parent >= 0)
             children[std::size_t(tree[node].Parent)].push_back(node);
     return children;
-}
-
-// The places of a subtree's nodes relative to its root, in preorder: equal for subtrees drawn the
-// same.
-std::vector<QPointF> Shape(const TTreeDrawing& tree,
-                           const std::vector<std::vector<std::size_t>>& children,
-                           std::size_t root) {
-    std::vector<QPointF> shape;
-    std::vector<std::size_t> pending{root};
-    while (!pending.empty()) {
-        const std::size_t node = pending.back();
-        pending.pop_back();
-        shape.push_back(tree[node].Place - tree[root].Place);
-        pending.insert(pending.end(), children[node].rbegin(), children[node].rend());
-    }
-    return shape;
 }
 
 } // namespace
@@ -128,19 +113,71 @@ private slots:
         }
     }
 
-    void subtrees_of_the_same_shape_are_drawn_the_same_data() {
+    void finds_the_nodes_and_lines_across_a_range_data() {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("two sums") << QByteArray("(a+b*c)/(d+e*f)");
-        QTest::newRow("unlike neighbours") << QByteArray("((a-b)-c-d)*((e-f)-g-h)");
-        QTest::newRow("balanced") << Balanced(5);
+        QTest::newRow("balanced") << Balanced(6);
+        QTest::newRow("left-deep") << Repeated("a", "-b", 40);
+        QTest::newRow("right-deep")
+            << Repeated(QByteArray("a-(").repeated(40), "b", 1, QByteArray(")").repeated(40));
+        QTest::newRow("comb of pairs") << Repeated("(a+b)", "*(c-d)", 20);
     }
 
-    void subtrees_of_the_same_shape_are_drawn_the_same() {
+    // Against every node of the level, for ranges at and between the nodes' places.
+    void finds_the_nodes_and_lines_across_a_range() {
         QFETCH(QByteArray, text);
         const std::shared_ptr<const TTreeDrawing> drawn = Drawn(text);
-        const auto children = Children(*drawn);
-        QCOMPARE(children[0].size(), std::size_t(2));
-        QCOMPARE(Shape(*drawn, children, children[0][0]), Shape(*drawn, children, children[0][1]));
+        const TTreeDrawing& tree = *drawn;
+        const double width = tree.Width();
+        for (int level = 0; level < tree.Height(); ++level)
+            for (const double from : {-1.0, 0.0, 0.5, width / 3, width / 2, width - 1, width})
+                for (const double span : {0.0, 0.5, 1.0, 3.0, width}) {
+                    const double to = from + span;
+                    std::vector<std::size_t> nodes;
+                    std::vector<std::size_t> lines;
+                    for (std::size_t node = 0; node < tree.Count(); ++node) {
+                        if (tree[node].Place.y() != level)
+                            continue;
+                        const double x = tree[node].Place.x();
+                        if (x >= from && x <= to)
+                            nodes.push_back(node);
+                        if (tree[node].Parent < 0)
+                            continue;
+                        const double parent = tree[std::size_t(tree[node].Parent)].Place.x();
+                        if (std::max(x, parent) >= from && std::min(x, parent) <= to)
+                            lines.push_back(node);
+                    }
+                    const auto across = tree.NodesAcross(level, from, to);
+                    const auto linesAcross = tree.LinesAcross(level, from, to);
+                    QCOMPARE(std::vector(across.begin(), across.end()), nodes);
+                    QCOMPARE(std::vector(linesAcross.begin(), linesAcross.end()), lines);
+                }
+    }
+
+    void path_to_a_node_steps_down_from_the_root() {
+        // - over a and *, * over + and c, + over b and 0.
+        const std::shared_ptr<const TTreeDrawing> drawn = Drawn("a-(b+0)*c");
+        QCOMPARE(drawn->PathTo(0), TNodePath());
+        using TStep = TNodePath::TStep;
+        const std::vector<TStep> steps{TStep::Second, TStep::First, TStep::Second};
+        QCOMPARE(drawn->PathTo(5), TNodePath(steps));
+        QCOMPARE(drawn->PathTo(3), TNodePath(std::span(steps).first(2)));
+    }
+
+    void an_outline_is_drawn_as_its_tree() {
+        const QByteArray text = "a-(b+0)*c/d";
+        TTree tree;
+        tree.BuildFromPostfix(InfixToPostfix(text.toStdString()));
+        TOutline outline;
+        tree.Display(outline);
+        const std::shared_ptr<const TTreeDrawing> fromOutline = TTreeDrawing::Of(outline);
+        const std::shared_ptr<const TTreeDrawing> fromTree = TTreeDrawing::Of(tree);
+        QCOMPARE(fromOutline->Count(), fromTree->Count());
+        for (std::size_t node = 0; node < fromTree->Count(); ++node) {
+            QCOMPARE((*fromOutline)[node].Value, (*fromTree)[node].Value);
+            QCOMPARE((*fromOutline)[node].Place, (*fromTree)[node].Place);
+            QCOMPARE((*fromOutline)[node].Parent, (*fromTree)[node].Parent);
+        }
+        QVERIFY(TTreeDrawing::Of(outline, outline.Count() - 1)->TooBigToDraw());
     }
 
     void a_tree_over_the_limit_is_not_laid_out() {
@@ -149,6 +186,7 @@ private slots:
         QVERIFY(drawn->TooBigToDraw());
         QCOMPARE(drawn->Exceeded(), TTreeDrawing::Limit);
         QCOMPARE(drawn->Count(), std::size_t(0));
+        QCOMPARE(drawn->TreeNodes(), TTreeDrawing::Limit + 1);
         QVERIFY(!Drawn(text.left(text.size() - 2))->TooBigToDraw());
     }
 

@@ -39,7 +39,7 @@ QString Caption(const QWidget& widget) {
         return label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
         return button->text();
-    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
+    if (const auto* edit = qobject_cast<const TEdit*>(&widget))
         return edit->text();
     return {};
 }

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +42,7 @@ class RealWindowTest : public QObject {
     Q_OBJECT
 
     QProcess FProgram;
+    QTemporaryDir FSettings;
     xcb_window_t FWindow = 0;
     QDBusConnection FBus{QStringLiteral("unset")};
     TAccessible FApplication;
@@ -230,17 +232,63 @@ class RealWindowTest : public QObject {
             .toInt();
     }
 
+    static xcb_connection_t* Connection() {
+        return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    }
+
+    static xcb_atom_t Atom(const char* name) {
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(Connection(), false, static_cast<uint16_t>(strlen(name)), name);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(Connection(), cookie, nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        free(reply);
+        return value;
+    }
+
+    // A property of a window made of 32-bit values, as the window manager or the program set it.
+    static QList<uint32_t> Values(xcb_window_t window, const char* property) {
+        const xcb_get_property_cookie_t cookie = xcb_get_property(
+            Connection(), false, window, Atom(property), XCB_GET_PROPERTY_TYPE_ANY, 0, 16);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(Connection(), cookie, nullptr);
+        QList<uint32_t> values;
+        if (reply && reply->format == 32) {
+            const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+            values = QList<uint32_t>(value, value + xcb_get_property_value_length(reply) / 4);
+        }
+        free(reply);
+        return values;
+    }
+
+    // Where a window is on the screen with the frame that the window manager put round it.
+    static QRect Frame(xcb_window_t window) {
+        xcb_connection_t* connection = Connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_get_geometry_reply_t* size =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+        xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+        const QList<uint32_t> extents = Values(window, "_NET_FRAME_EXTENTS"); // l, r, t, b
+        QRect frame;
+        if (size && place && extents.size() == 4)
+            frame = QRect(place->dst_x, place->dst_y, size->width, size->height)
+                        .marginsAdded(QMargins(int(extents[0]), int(extents[2]), int(extents[1]),
+                                               int(extents[3])));
+        free(size);
+        free(place);
+        return frame;
+    }
+
+    // The window of the program with the given title, once it is shown.
+    static xcb_window_t Shown(const QString& title) {
+        QString found;
+        if (!Xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, &found))
+            return 0;
+        return found.section('\n', 0, 0).toUInt();
+    }
+
     void CloseWindow() const {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t* connection = x11->connection();
-        const auto atom = [connection](const char* name) {
-            const xcb_intern_atom_cookie_t cookie =
-                xcb_intern_atom(connection, false, static_cast<uint16_t>(strlen(name)), name);
-            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-            const xcb_atom_t value = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-            free(reply);
-            return value;
-        };
+        xcb_connection_t* connection = Connection();
+        const auto atom = [](const char* name) { return Atom(name); };
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
@@ -259,6 +307,9 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         // Qt's own switch: the program speaks to the accessibility bus without a screen reader.
         environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), "1");
+        // What the steps window remembers goes here, not to the user's settings.
+        QVERIFY(FSettings.isValid());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FSettings.path());
         FProgram.setProcessEnvironment(environment);
         FProgram.setProcessChannelMode(QProcess::ForwardedChannels);
         // The program takes no command line: none of Qt's own arguments has an effect.
@@ -289,8 +340,9 @@ private slots:
     void window_opens_at_its_place() {
         QString geometry;
         QVERIFY(Xdotool({"getwindowgeometry", "--shell", QString::number(FWindow)}, &geometry));
-        // No window manager runs here: the window is its own frame.
-        QVERIFY2(geometry.contains("X=368\nY=198\nWIDTH=730\nHEIGHT=570"), qPrintable(geometry));
+        QVERIFY2(geometry.contains("WIDTH=730\nHEIGHT=570"), qPrintable(geometry));
+        // The window manager's frame stands where the window was placed.
+        QTRY_COMPARE(Frame(FWindow).topLeft(), QPoint(368, 198));
     }
 
     void types_converts_and_simplifies() {
@@ -326,40 +378,60 @@ private slots:
         QVERIFY(shot.save(QStringLiteral(VELMORA_SCREENSHOT)));
     }
 
-    void opens_the_steps_from_the_outlines_context_menu() {
-        // The outline's context menu holds the one entry, which opens the steps window.
-        const int windows = VisibleWindows();
-        QVERIFY(Click(
-            Extents(Control(QStringLiteral("tree"), QStringLiteral("Получившееся дерево:"))), 3));
-        QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows(), windows + 1, 20'000);
-        QVERIFY(Xdotool({"key", "--delay", "100", "Down", "Return"}));
-        QString steps;
-        QVERIFY(Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Ход решения$"}, &steps));
-        const xcb_window_t stepsWindow = steps.section('\n', 0, 0).toUInt();
+    // F9 opens the steps window beside the main window, above it but clear of its left half,
+    // so the commands can be clicked while it is open, and it follows them.
+    void steps_open_by_F9_and_follow_the_commands_clicked_beside_them() {
+        QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(FWindow)}));
+        QVERIFY(Xdotool({"key", "F9"}));
+        const xcb_window_t steps = Shown(QStringLiteral("Ход решения"));
+        QVERIFY(steps);
+        QCOMPARE(Values(steps, "WM_TRANSIENT_FOR"), QList<uint32_t>{uint32_t(FWindow)});
+        QTRY_VERIFY(Frame(steps).isValid());
+        const QRect main = Frame(FWindow);
+        const QRect leftHalf(main.left(), main.top(), main.width() / 2, main.height());
+        QVERIFY(!Frame(steps).intersects(leftHalf));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(Frame(steps)));
 
-        // (x+0)*(y-z): a step for each of its 11 characters and one for the end.
+        // (x+0)*(y-z): a step for each of its 11 characters and one for the end; x+0 became x
+        // in the simplification that followed the conversion.
         QTRY_COMPARE(StepsRows(QStringLiteral("Преобразование")), 12);
-        // x+0 became x in the simplification that followed the conversion.
         QCOMPARE(StepsRows(QStringLiteral("Упрощение")), 1);
-
-        // The window follows both commands: convert again, then simplify. Without a window
-        // manager the steps window may cover the buttons, so the main window comes to the top.
-        QVERIFY(Xdotool({"windowraise", QString::number(FWindow)}));
         QVERIFY(ClickButton(QStringLiteral("Преобразовать в дерево")));
         QTRY_COMPARE(StepsRows(QStringLiteral("Упрощение")), 0);
         QVERIFY(ClickButton(QStringLiteral("Упростить выражение")));
         QTRY_COMPARE(StepsRows(QStringLiteral("Упрощение")), 1);
         QCOMPARE(StepsRows(QStringLiteral("Преобразование")), 12);
 
-        QVERIFY(Xdotool({"windowraise", QString::number(stepsWindow)}));
-        QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(stepsWindow)}));
+        // By keys alone: each step is told to screen readers as its row, whole.
+        QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(steps)}));
         QVERIFY(Xdotool({"key", "--delay", "50", "Right", "Right", "Right", "Right", "Right",
                          "Right", "Right"}));
+        QTRY_COMPARE(
+            Description(StepsControl(QStringLiteral("table"), QStringLiteral("Преобразование"))),
+            QStringLiteral("Шаг: 8; Символ: y; Что сделано: операнд — в запись; "
+                           "Стек (снизу вверх): *(; Записано: x 0 + y "));
         QTest::qWait(300);
-        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(stepsWindow);
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(steps);
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(QFileInfo(QStringLiteral(VELMORA_SCREENSHOT)).path() +
                           QStringLiteral("/steps.png")));
+
+        const int windows = VisibleWindows();
+        QVERIFY(Xdotool({"key", "Escape"}));
+        QTRY_COMPARE(VisibleWindows(), windows - 1);
+    }
+
+    void opens_the_steps_from_the_outlines_context_menu() {
+        // The outline's context menu holds the one entry, which opens the steps window.
+        QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(FWindow)}));
+        const int windows = VisibleWindows();
+        QVERIFY(Click(
+            Extents(Control(QStringLiteral("tree"), QStringLiteral("Получившееся дерево:"))), 3));
+        QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows(), windows + 1, 20'000);
+        QVERIFY(Xdotool({"key", "--delay", "100", "Down", "Return"}));
+        QVERIFY(Shown(QStringLiteral("Ход решения")));
+        QTRY_COMPARE(StepsRows(QStringLiteral("Преобразование")), 12);
+        QCOMPARE(StepsRows(QStringLiteral("Упрощение")), 1);
     }
 
     // The chords that the key filter swallows do nothing, while the context menu's entries work.

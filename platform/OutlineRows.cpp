@@ -1,0 +1,188 @@
+#include "platform/OutlineRows.h"
+
+#include <QAbstractItemModel>
+#include <algorithm>
+#include <utility>
+
+void TOutlineRows::Reset(const QAbstractItemModel* model) {
+    Lay(model, false);
+}
+
+void TOutlineRows::Clear() {
+    Reset(nullptr);
+}
+
+void TOutlineRows::ExpandAll(const QAbstractItemModel* model) {
+    Lay(model, true);
+}
+
+void TOutlineRows::Lay(const QAbstractItemModel* model, bool all) {
+    FModel = model;
+    // The memory of the last listing is taken again: the next one is likely as large.
+    FItems.clear();
+    if (model)
+        AppendBranch(FItems, -1, 0, all);
+    Show();
+}
+
+int TOutlineRows::ParentRow(int row) const {
+    const int parent = Item(row).Parent;
+    if (parent < 0)
+        return -1;
+    // A row is shown only while its parent is.
+    return int(std::lower_bound(FShown.begin(), FShown.end(), parent) - FShown.begin());
+}
+
+void TOutlineRows::Continuations(int row, int lowest, std::vector<bool>& continued) const {
+    const TItem& item = Item(row);
+    continued.assign(std::size_t(item.Level), false);
+    for (int position = item.Parent; position >= 0;) {
+        const TItem& ancestor = FItems[std::size_t(position)];
+        if (ancestor.Level < lowest)
+            break;
+        continued[std::size_t(ancestor.Level)] = ancestor.MoreSiblings;
+        position = ancestor.Parent;
+    }
+}
+
+int TOutlineRows::PositionOf(const QModelIndex& index) const {
+    if (!index.isValid() || index.model() != FModel || index.column() != 0)
+        return -1;
+    // A walk over the items in listing order finds each one a few places after the last.
+    const int count = int(FItems.size());
+    for (int near = std::max(FHint - 1, 0); near < std::min(FHint + NearItems, count); ++near)
+        if (FItems[std::size_t(near)].Index == index)
+            return FHint = near;
+    // Otherwise down from the top along the item's ancestors, passing over the branches of the
+    // siblings before each: the time grows with the depth, not with the outline.
+    std::vector<int> rows;
+    for (QModelIndex item = index; item.isValid(); item = item.parent())
+        rows.push_back(item.row());
+    int position = 0;
+    int end = count;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        for (int sibling = 0; sibling < *row && position < end; ++sibling)
+            position = FItems[std::size_t(position)].End;
+        if (position >= end)
+            return -1;
+        if (row + 1 != rows.rend()) {
+            end = FItems[std::size_t(position)].End;
+            ++position;
+        }
+    }
+    return position < end && FItems[std::size_t(position)].Index == index ? FHint = position : -1;
+}
+
+int TOutlineRows::RowOf(const QModelIndex& index) const {
+    const int position = PositionOf(index);
+    if (position < 0)
+        return -1;
+    const auto shown = std::lower_bound(FShown.begin(), FShown.end(), position);
+    return shown != FShown.end() && *shown == position ? int(shown - FShown.begin()) : -1;
+}
+
+bool TOutlineRows::IsExpanded(const QModelIndex& index) const {
+    const int position = PositionOf(index);
+    return position >= 0 && FItems[std::size_t(position)].Expanded;
+}
+
+bool TOutlineRows::Expand(int row) {
+    const int position = FShown[std::size_t(row)];
+    TItem& item = FItems[std::size_t(position)];
+    if (item.Expanded || !item.HasChildren)
+        return false;
+    item.Expanded = true;
+    if (item.End == position + 1)
+        Replace(position + 1, position + 1, Branch(position, false));
+    Show();
+    return true;
+}
+
+bool TOutlineRows::Collapse(int row) {
+    TItem& item = FItems[std::size_t(FShown[std::size_t(row)])];
+    if (!item.Expanded)
+        return false;
+    item.Expanded = false;
+    Show();
+    return true;
+}
+
+bool TOutlineRows::ExpandBranch(int row) {
+    const int position = FShown[std::size_t(row)];
+    TItem& item = FItems[std::size_t(position)];
+    if (!item.HasChildren)
+        return false;
+    item.Expanded = true;
+    Replace(position + 1, item.End, Branch(position, true));
+    Show();
+    return true;
+}
+
+void TOutlineRows::AppendBranch(std::vector<TItem>& items, int parent, int first, bool all) {
+    // The item at a position: the branch's own items start at first, and its parent stands
+    // before it among the items laid out already.
+    const auto at = [&](int position) -> TItem& {
+        return position < first ? FItems[std::size_t(position)]
+                                : items[std::size_t(position - first)];
+    };
+    const auto indexOf = [&](int position) {
+        return position < 0 ? QModelIndex() : at(position).Index;
+    };
+    // Depth first without recursion: each frame is an item whose children are being listed.
+    FPending.clear();
+    FPending.push_back({parent, 0, FModel->rowCount(indexOf(parent))});
+    while (!FPending.empty()) {
+        TFrame& frame = FPending.back();
+        if (frame.Next == frame.Count) {
+            if (frame.Position >= first)
+                at(frame.Position).End = first + int(items.size());
+            FPending.pop_back();
+            continue;
+        }
+        const int row = frame.Next++;
+        const bool more = frame.Next < frame.Count;
+        const int under = frame.Position;
+        const int level = under < 0 ? 0 : at(under).Level + 1;
+        const QModelIndex child = FModel->index(row, 0, indexOf(under));
+        const int children = FModel->rowCount(child);
+        const int position = first + int(items.size());
+        items.push_back(
+            {child, under, position + 1, level, all && children > 0, children > 0, more});
+        // Below a collapsed child nothing is laid out yet.
+        if (all && children > 0)
+            FPending.push_back({position, 0, children});
+    }
+}
+
+std::vector<TOutlineRows::TItem> TOutlineRows::Branch(int position, bool all) {
+    std::vector<TItem> items;
+    AppendBranch(items, position, position + 1, all);
+    return items;
+}
+
+void TOutlineRows::Replace(int begin, int end, std::vector<TItem> items) {
+    const int moved = int(items.size()) - (end - begin);
+    const auto move = [begin, end, moved](TItem& item) {
+        if (item.Parent >= end)
+            item.Parent += moved;
+        if (item.End >= end)
+            item.End += moved;
+    };
+    std::for_each(FItems.begin(), FItems.begin() + begin, move);
+    std::for_each(FItems.begin() + end, FItems.end(), move);
+    FItems.erase(FItems.begin() + begin, FItems.begin() + end);
+    FItems.insert(FItems.begin() + begin, std::make_move_iterator(items.begin()),
+                  std::make_move_iterator(items.end()));
+}
+
+void TOutlineRows::Show() {
+    FShown.clear();
+    FMaxLevel = 0;
+    const int count = int(FItems.size());
+    for (int position = 0; position < count;) {
+        const TItem& item = FItems[std::size_t(position)];
+        FShown.push_back(position);
+        FMaxLevel = std::max(FMaxLevel, item.Level);
+        position = item.Expanded ? position + 1 : item.End;
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+// Where the steps window opens, as frames on the screen: beside the main window on the side
+// with room for all of it, or for as much of it as fits down to its least size; where neither
+// side has that much room, over the right half of the main window, so that the left half (the
+// input box, both commands and both results) stays uncovered as long as the screen leaves the
+// least width beside it. Always inside the screen's available area, and never larger than
+// wanted nor, where the screen allows, smaller than the least size.
+[[nodiscard]] QRect PlaceBeside(const QRect& available, const QRect& owner, const QSize& wanted,
+                                const QSize& least);

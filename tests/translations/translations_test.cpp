@@ -1,0 +1,135 @@
+#include "tests/QtTestMain.h"
+#include "translations/Translations.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <memory>
+
+namespace {
+
+struct Message {
+    QString context;
+    QString source;
+    QString type;
+    QStringList translations;
+};
+
+// The messages of a Qt Linguist file; a plural message has a translation per form.
+QList<Message> ReadMessages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Message> messages;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            messages.append({context, {}, {}, {}});
+        } else if (xml.name() == u"source") {
+            messages.back().source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            messages.back().type = xml.attributes().value(QStringLiteral("type")).toString();
+            if (xml.readNext() == QXmlStreamReader::Characters)
+                messages.back().translations << xml.text().toString();
+        } else if (xml.name() == u"numerusform") {
+            messages.back().translations << xml.readElementText();
+        }
+    }
+    return messages;
+}
+
+QStringList Placeholders(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%(L?[0-9]+|n)"));
+    QStringList found;
+    for (const auto& match : placeholder.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The sources are read afresh into a copy of the translation, as the update target does: a
+    // text that was added or changed without its English comes out unfinished.
+    void every_text_has_its_english_with_the_same_placeholders() {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString fresh = scratch.filePath(QStringLiteral("fresh_en.ts"));
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_TS_FILE), fresh));
+        QFile::setPermissions(fresh, QFile::ReadOwner | QFile::WriteOwner);
+        QStringList arguments;
+        for (const QString& folder : QStringLiteral(VELMORA_TRANSLATED_FOLDERS).split(u','))
+            arguments << QStringLiteral(VELMORA_SOURCE_DIR "/") + folder;
+        arguments << QStringLiteral("-extensions") << QStringLiteral("cpp,h,ui")
+                  << QStringLiteral("-source-language") << QStringLiteral("ru_RU")
+                  << QStringLiteral("-target-language") << QStringLiteral("en_US")
+                  << QStringLiteral("-no-obsolete") << QStringLiteral("-locations")
+                  << QStringLiteral("none") << QStringLiteral("-silent") << QStringLiteral("-ts")
+                  << fresh;
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(VELMORA_LUPDATE), arguments);
+        QVERIFY(lupdate.waitForFinished(60000));
+        QCOMPARE(lupdate.exitCode(), 0);
+
+        const QList<Message> messages = ReadMessages(fresh);
+        QVERIFY(!messages.isEmpty());
+        for (const Message& message : messages) {
+            const QString where = message.context + QStringLiteral(": ") + message.source;
+            QVERIFY2(message.type.isEmpty(),
+                     qPrintable(where + QStringLiteral(" is ") + message.type));
+            QVERIFY2(!message.translations.isEmpty(), qPrintable(where));
+            for (const QString& translation : message.translations) {
+                QVERIFY2(!translation.isEmpty(), qPrintable(where));
+                QVERIFY2(Placeholders(translation) == Placeholders(message.source),
+                         qPrintable(where + QStringLiteral(" → ") + translation));
+            }
+        }
+    }
+
+    void language_follows_the_first_language_of_the_desktop_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("en-US") << QStringList{"en-US", "en-Latn-US", "en"} << true;
+        QTest::newRow("en-GB") << QStringList{"en-GB", "en-Latn-GB"} << true;
+        QTest::newRow("LANGUAGE=en:ru") << QStringList{"en", "en-Latn-US", "ru"} << true;
+        QTest::newRow("ru-RU") << QStringList{"ru-RU", "ru-Cyrl-RU", "ru"} << false;
+        QTest::newRow("LANGUAGE=ru:en") << QStringList{"ru", "ru-RU", "en"} << false;
+        QTest::newRow("C") << QStringList{"C"} << false;
+        QTest::newRow("de-DE") << QStringList{"de-DE", "de"} << false;
+        QTest::newRow("nothing") << QStringList{} << false;
+        QTest::newRow("eo, not English") << QStringList{"eo"} << false;
+    }
+
+    void language_follows_the_first_language_of_the_desktop() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(bool, english);
+        QCOMPARE(DesktopLanguage(uiLanguages) == TLanguage::English, english);
+    }
+
+    void english_is_built_in_and_goes_with_its_installation() {
+        const auto translate = [] {
+            return QCoreApplication::translate("TMainForm", "Преобразовать в дерево");
+        };
+        {
+            const TTranslations english(TLanguage::English);
+            QCOMPARE(translate(), QStringLiteral("Convert to tree"));
+        }
+        QCOMPARE(translate(), QStringLiteral("Преобразовать в дерево"));
+        const TTranslations russian(TLanguage::Russian);
+        QCOMPARE(translate(), QStringLiteral("Преобразовать в дерево"));
+    }
+};
+
+VELMORA_QTEST_MAIN(TranslationsTest)
+#include "translations_test.moc"

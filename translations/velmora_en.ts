@@ -1,0 +1,598 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Рисунок слишком велик для PNG: чтобы подписи узлов можно было прочесть, в нём было бы %1 млн пикселей, а в PNG сохраняется не больше %2 млн. Сохраните рисунок в SVG: в этом формате подписи читаются при любом размере.</source>
+        <translation>The picture is too big for PNG: for the node labels to be readable it would have %1 million pixels, and a PNG is saved with %2 million at most. Save the picture as SVG: in that format the labels can be read at any size.</translation>
+    </message>
+    <message>
+        <source>Рисунок дерева</source>
+        <translation>Tree picture</translation>
+    </message>
+</context>
+<context>
+    <name>TConversionModel</name>
+    <message>
+        <source>конец</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>пробел</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Символ</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>Что сделано</source>
+        <translation>What was done</translation>
+    </message>
+    <message>
+        <source>Стек (снизу вверх)</source>
+        <translation>Stack (bottom to top)</translation>
+    </message>
+    <message>
+        <source>Записано</source>
+        <translation>Written</translation>
+    </message>
+</context>
+<context>
+    <name>TConversionPane</name>
+    <message>
+        <source>Преобразуемое выражение</source>
+        <translation>Expression being converted</translation>
+    </message>
+    <message>
+        <source>&amp;Назад</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Вперёд</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Номер шага</source>
+        <translation>Step number</translation>
+    </message>
+    <message>
+        <source>Что сделано</source>
+        <translation>What was done</translation>
+    </message>
+    <message>
+        <source>Записано</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Преобразование</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Преобразуемое выражение:</source>
+        <translation>Expression being converted:</translation>
+    </message>
+    <message>
+        <source>Стек:</source>
+        <translation>Stack:</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Предыдущий шаг</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>Следующий шаг</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>Что сделано:</source>
+        <translation>What was done:</translation>
+    </message>
+    <message>
+        <source>Записано:</source>
+        <translation>Written:</translation>
+    </message>
+    <message>
+        <source>Выражение ещё не преобразовано.</source>
+        <translation>The expression has not been converted yet.</translation>
+    </message>
+    <message>
+        <source>Шагов нет</source>
+        <translation>No steps</translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>TEdit</name>
+    <message>
+        <source>&amp;Отменить действие</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить действие</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Вырезать</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>В&amp;ставить</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Выделить всё</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>TFileTypeNames</name>
+    <message>
+        <source>Диск</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Папка</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Файл %1</source>
+        <translation>%1 File</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Вводите выражение сюда:</source>
+        <translation>Type the expression here:</translation>
+    </message>
+    <message>
+        <source>Выражение в инверсной записи:</source>
+        <translation>Postfix notation:</translation>
+    </message>
+    <message>
+        <source>Упрощенное выражение:</source>
+        <translation>Simplified expression:</translation>
+    </message>
+    <message>
+        <source>Получившееся дерево:</source>
+        <translation>Resulting tree:</translation>
+    </message>
+    <message>
+        <source>Преобразовать в дерево</source>
+        <translation>Convert to tree</translation>
+    </message>
+    <message>
+        <source>Упростить выражение</source>
+        <translation>Simplify expression</translation>
+    </message>
+</context>
+<context>
+    <name>TMarkedText</name>
+    <message>
+        <source>конец</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>%1 %2 — отмечен конец текста</source>
+        <translation>%1 %2 — the end of the text is marked</translation>
+    </message>
+    <message>
+        <source>%1%2%3 — отмечен символ %4 из %5: %2</source>
+        <translation>%1%2%3 — character %4 of %5 is marked: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPicturePane</name>
+    <message>
+        <source>Как преобразовано</source>
+        <translation>As converted</translation>
+    </message>
+    <message>
+        <source>После упрощения</source>
+        <translation>After simplification</translation>
+    </message>
+    <message>
+        <source>Вписать в окно</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Весь рисунок в окне (на рисунке: 0)</source>
+        <translation>The whole picture in the window (in the picture: 0)</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Крупнее (на рисунке: +, колесо мыши; 1 — в натуральную величину)</source>
+        <translation>Larger (in the picture: +, mouse wheel; 1 for natural size)</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Мельче (на рисунке: −, колесо мыши)</source>
+        <translation>Smaller (in the picture: −, mouse wheel)</translation>
+    </message>
+    <message>
+        <source>Сохранить SVG…</source>
+        <translation>Save SVG…</translation>
+    </message>
+    <message>
+        <source>Сохранить весь рисунок в файл SVG</source>
+        <translation>Save the whole picture to an SVG file</translation>
+    </message>
+    <message>
+        <source>Сохранить PNG…</source>
+        <translation>Save PNG…</translation>
+    </message>
+    <message>
+        <source>Сохранить весь рисунок в файл PNG</source>
+        <translation>Save the whole picture to a PNG file</translation>
+    </message>
+    <message>
+        <source>Сообщение о рисунке</source>
+        <translation>Message about the picture</translation>
+    </message>
+    <message>
+        <source>Дерево ещё не упрощалось: нажмите «Упростить выражение» в главном окне.</source>
+        <translation>The tree has not been simplified yet: press “Simplify expression” in the main window.</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок дерева</source>
+        <translation>Save the tree picture</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>дерево.svg</source>
+        <translation>tree.svg</translation>
+    </message>
+    <message>
+        <source>дерево.png</source>
+        <translation>tree.png</translation>
+    </message>
+    <message>
+        <source>Сохранить PNG</source>
+        <translation>Save PNG</translation>
+    </message>
+    <message>
+        <source>Рисунок не сохранён: не удалось записать %1</source>
+        <translation>The picture was not saved: %1 could not be written</translation>
+    </message>
+    <message>
+        <source>Рисунок сохранён в масштабе %1 %: %2</source>
+        <translation>The picture was saved at %1 % scale: %2</translation>
+    </message>
+    <message>
+        <source>Рисунок сохранён: %1</source>
+        <translation>The picture was saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlaceText</name>
+    <message>
+        <source>корень</source>
+        <translation>root</translation>
+    </message>
+    <message>
+        <source>левый</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>правый</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>%1 (уровень %2)</source>
+        <translation>%1 (level %2)</translation>
+    </message>
+    <message>
+        <source>пункт %1</source>
+        <translation>item %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSimplificationModel</name>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Правило</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Было</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>Стало</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Где</source>
+        <translation>Where</translation>
+    </message>
+</context>
+<context>
+    <name>TSimplificationPane</name>
+    <message>
+        <source>Упрощение</source>
+        <translation>Simplification</translation>
+    </message>
+    <message>
+        <source>Итог упрощения</source>
+        <translation>Simplification summary</translation>
+    </message>
+    <message>
+        <source>Выражение ещё не преобразовано.</source>
+        <translation>The expression has not been converted yet.</translation>
+    </message>
+    <message>
+        <source>После последнего преобразования дерево ещё не упрощалось.</source>
+        <translation>The tree has not been simplified since the last conversion.</translation>
+    </message>
+    <message>
+        <source>Ни одно правило не подошло: дерево осталось как было.</source>
+        <translation>No rule applied: the tree stayed as it was.</translation>
+    </message>
+    <message>
+        <source>Последнее упрощение ничего не переписало. В таблице — перезаписи первого упрощения после преобразования: %1, снизу вверх, в порядке обхода.</source>
+        <translation>The latest simplification rewrote nothing. The table shows the rewrites of the first simplification after the conversion: %1, bottom-up, in the order of the pass.</translation>
+    </message>
+    <message>
+        <source>Дерево до перезаписи</source>
+        <translation>Tree before the rewrite</translation>
+    </message>
+    <message>
+        <source>Дерево после перезаписи</source>
+        <translation>Tree after the rewrite</translation>
+    </message>
+    <message>
+        <source>Что показано до</source>
+        <translation>What is shown before</translation>
+    </message>
+    <message>
+        <source>Что показано после</source>
+        <translation>What is shown after</translation>
+    </message>
+    <message>
+        <source>Как преобразовано</source>
+        <translation>As converted</translation>
+    </message>
+    <message>
+        <source>После упрощения</source>
+        <translation>After simplification</translation>
+    </message>
+    <message>
+        <source>Дерево ещё не упрощалось: нажмите «Упростить выражение» в главном окне.</source>
+        <translation>The tree has not been simplified yet: press “Simplify expression” in the main window.</translation>
+    </message>
+    <message>
+        <source>До перезаписи %1</source>
+        <translation>Before rewrite %1</translation>
+    </message>
+    <message>
+        <source>После перезаписи %1</source>
+        <translation>After rewrite %1</translation>
+    </message>
+    <message>
+        <source>Перезаписей: %1, снизу вверх, в порядке обхода. Выберите строку, чтобы увидеть дерево до и после неё.</source>
+        <translation>Rewrites: %1, bottom-up, in the order of the pass. Select a row to see the tree before and after it.</translation>
+    </message>
+</context>
+<context>
+    <name>TStackColumn</name>
+    <message>
+        <source>Стек</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>пуст</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>сверху вниз: %1%2</source>
+        <translation>top to bottom: %1%2</translation>
+    </message>
+</context>
+<context>
+    <name>TStepsEntry</name>
+    <message>
+        <source>Ход решения…</source>
+        <translation>Solution steps…</translation>
+    </message>
+</context>
+<context>
+    <name>TStepsTable</name>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Выделить всё</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>Шаг назад и вперёд</source>
+        <translation>Step back and forward</translation>
+    </message>
+    <message>
+        <source>Первый и последний шаг</source>
+        <translation>First and last step</translation>
+    </message>
+    <message>
+        <source>Копировать выделенные строки</source>
+        <translation>Copy the selected rows</translation>
+    </message>
+    <message>
+        <source>Выделить всё</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+</context>
+<context>
+    <name>TStepsWindow</name>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Ход решения</source>
+        <translation>Solution steps</translation>
+    </message>
+    <message>
+        <source>Части хода решения</source>
+        <translation>Parts of the solution steps</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Закрыть окно</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Следующая вкладка</source>
+        <translation>Next tab</translation>
+    </message>
+    <message>
+        <source>Предыдущая вкладка</source>
+        <translation>Previous tab</translation>
+    </message>
+    <message>
+        <source>&amp;Преобразование</source>
+        <translation>&amp;Conversion</translation>
+    </message>
+    <message>
+        <source>Перевод в обратную запись по шагам</source>
+        <translation>Conversion to postfix notation, step by step</translation>
+    </message>
+    <message>
+        <source>&amp;Упрощение</source>
+        <translation>&amp;Simplification</translation>
+    </message>
+    <message>
+        <source>Перезаписи упрощения</source>
+        <translation>Rewrites of the simplification</translation>
+    </message>
+    <message>
+        <source>&amp;Рисунок дерева</source>
+        <translation>Tree &amp;picture</translation>
+    </message>
+    <message>
+        <source>Дерево, нарисованное по слоям</source>
+        <translation>The tree drawn in layers</translation>
+    </message>
+</context>
+<context>
+    <name>TTreeItemModel</name>
+    <message>
+        <source>корень</source>
+        <translation>root</translation>
+    </message>
+    <message>
+        <source>левый операнд</source>
+        <translation>left operand</translation>
+    </message>
+    <message>
+        <source>правый операнд</source>
+        <translation>right operand</translation>
+    </message>
+    <message>
+        <source>операнд %1</source>
+        <translation>operand %1</translation>
+    </message>
+    <message>
+        <source>уровень %1, %2</source>
+        <translation>level %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TTreeOverview</name>
+    <message>
+        <source>Обзор рисунка</source>
+        <translation>Picture overview</translation>
+    </message>
+    <message>
+        <source>Всё дерево в малом виде; рамка — видимая часть, щелчок показывает выбранное место.</source>
+        <translation>The whole tree in small; the frame is the visible part, a click shows the chosen place.</translation>
+    </message>
+</context>
+<context>
+    <name>TTreePicture</name>
+    <message>
+        <source>Рисунок дерева</source>
+        <translation>Tree picture</translation>
+    </message>
+    <message>
+        <source>Дерева нет: преобразуйте выражение в главном окне.</source>
+        <translation>There is no tree: convert the expression in the main window.</translation>
+    </message>
+    <message>
+        <source>Узлов в дереве: %1, а рисуются только деревья не больше чем из %2 узлов: на рисунке такое дерево было бы не разобрать.</source>
+        <translation>The tree has %1 nodes, and only trees of at most %2 nodes are drawn: such a tree could not be made out in a picture.</translation>
+    </message>
+    <message>
+        <source>Преобразование не дало дерева.</source>
+        <translation>The conversion gave no tree.</translation>
+    </message>
+    <message>
+        <source>Узлов: %1.</source>
+        <translation>Nodes: %1.</translation>
+    </message>
+    <message>
+        <source>Отмечен узел %1, %2.</source>
+        <translation>Marked node %1, %2.</translation>
+    </message>
+</context>
+</TS>
