@@ -119,10 +119,10 @@ public:
         const double writing = lines * FPages.Millimetres(WritingLineMillimetres);
         const double room =
             FPages.Millimetres(TreeRoomMillimetres + TreeRoomPerOperand * level.MaxOperands);
-        const double height = FLine + writing + FLine + room + FLine / 2 + writing;
+        const double height = FLine + writing + FLine / 2 + FLine + room + FLine / 2 + writing;
         double top = FPages.Place(height + FPages.Millimetres(GapMillimetres));
         top += Title(number, text, top);
-        top += WritingRow(FTexts.Inverse, lines, top);
+        top += WritingRow(FTexts.Inverse, lines, top) + FLine / 2;
         FPainter.drawText(QRectF(0, top, FLabelWidth, FLine), Qt::AlignLeft, FTexts.Tree);
         top += FLine;
         FPainter.save();

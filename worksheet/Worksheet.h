@@ -7,11 +7,12 @@
 // A worksheet of generated exercises as a PDF file on A4: the exercises, numbered, each with room
 // to write its inverse text, its tree and its simplified text; then, from a new page, the
 // answers: each exercise's inverse text, its tree drawn, and its simplified text. Every page's
-// footer names the level and the seed, which make the same sheet again.
+// footer names the level and the seed, which make the same sheet again. The trees are drawn by
+// the steps window's picture, a widget, so a QApplication must exist.
 class TWorksheet {
     Q_DECLARE_TR_FUNCTIONS(TWorksheet)
 public:
-    // A sheet holds 1 to MaxCount exercises: a hundred fill some forty pages, more than a class
+    // A sheet holds 1 to MaxCount exercises: a hundred fill 60 to 110 pages, more than a class
     // is given at once.
     static constexpr int MaxCount = 100;
 
