@@ -595,4 +595,43 @@
         <translation>Marked node %1, %2.</translation>
     </message>
 </context>
+<context>
+    <name>TWorksheet</name>
+    <message>
+        <source>В листе может быть от 1 до %1 упражнений.</source>
+        <translation>A worksheet holds 1 to %1 exercises.</translation>
+    </message>
+    <message>
+        <source>Уровень может быть от 1 до %1.</source>
+        <translation>The level goes from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>Лист упражнений</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Уровень %1, упражнений: %2</source>
+        <translation>Level %1, exercises: %2</translation>
+    </message>
+    <message>
+        <source>Ответы</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Инверсная запись:</source>
+        <translation>Postfix notation:</translation>
+    </message>
+    <message>
+        <source>Дерево:</source>
+        <translation>Tree:</translation>
+    </message>
+    <message>
+        <source>Упрощённое выражение:</source>
+        <translation>Simplified expression:</translation>
+    </message>
+    <message>
+        <source>Уровень %1, зерно %2 — стр. %3</source>
+        <translation>Level %1, seed %2 — page %3</translation>
+    </message>
+</context>
 </TS>
