@@ -5,6 +5,7 @@
 #include "cli/Options.h"
 #include "cli/Output.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace batch {
@@ -25,5 +26,11 @@ void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline
 // line that is still coming in. What a line took is given back before the next line, so that
 // no answer depends on the lines before it. A failed write throws TWriteError.
 bool AnswerLines(int fd, std::string_view name, const TOptions& options, TOutput& output);
+
+// Answers the exercises that the generator gives for the seed and level, each as a line; an
+// exercise that runs out of memory is reported as "exercise:N". Holds one exercise at a time,
+// so any count runs in the same memory.
+bool AnswerExercises(const TExercises& exercises, std::uint64_t seed, const TOptions& options,
+                     TOutput& output);
 
 } // namespace batch
