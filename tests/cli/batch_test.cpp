@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <clocale>
 #include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/mman.h>
@@ -221,6 +222,24 @@ TEST(Batch, the_new_keys_are_given_only_when_named_in_their_order) {
         R"js("build_steps":[{"token":"a","trees":1},{"token":"","kept":true,"dropped":0}],)js"
         R"js("outline":[[1,"a"]]})js"
         "\n");
+}
+
+// The manual page's table of codes: each code's row holds its meaning, then its Russian sentence
+// and its English one.
+TEST(Batch, the_manual_page_gives_every_input_code_its_meaning_and_sentences) {
+    std::ifstream page(VELMORA_MANUAL_PAGE);
+    const std::string text{std::istreambuf_iterator<char>(page), std::istreambuf_iterator<char>()};
+    for (std::size_t code = 1; code < InputProblemCount; ++code) {
+        const std::string name(ProblemName(static_cast<TInputProblem>(code)));
+        const std::size_t row = text.find("\n" + name + "@T{\n");
+        ASSERT_NE(row, std::string::npos) << name;
+        const std::size_t ru = text.find("\nru: «", row);
+        const std::size_t en = text.find("\nen: \"", row);
+        const std::size_t end = text.find("\nT}\n", row);
+        EXPECT_LT(row, ru) << name;
+        EXPECT_LT(ru, en) << name;
+        EXPECT_LT(en, end) << name;
+    }
 }
 
 // The exercises that the generator gives for the seed and level, answered as lines.
