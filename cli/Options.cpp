@@ -3,7 +3,6 @@
 #include "cli/Messages.h"
 #include "practice/ExerciseLevels.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace batch {
@@ -58,10 +57,8 @@ bool IsOption(std::string_view name, std::span<const char* const> args, std::siz
     return false;
 }
 
-// A number written in decimal digits alone that fits in 64 bits.
+// A number written in decimal digits alone, without a sign or blanks, that fits in 64 bits.
 std::optional<std::uint64_t> Number(std::string_view text) {
-    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
     std::uint64_t number = 0;
     const std::from_chars_result end = std::from_chars(text.begin(), text.end(), number);
     if (end.ec != std::errc() || end.ptr != text.end())
