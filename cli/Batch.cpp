@@ -17,6 +17,7 @@
 #include <cstring>
 #include <malloc.h>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,9 @@ bool AnswerLine(std::string_view line, bool fits, std::string_view name, std::si
             WriteAnswer(line, options, outline, writer);
         } catch (const std::bad_alloc&) {
             // Whatever the line held is released by now.
+            answered = false;
+        } catch (const std::length_error&) {
+            // The record of a build counts in 32 bits: a line of 4 GiB does not fit in it.
             answered = false;
         }
     }
