@@ -64,17 +64,12 @@ void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline
     std::string typed;
     std::string_view text = line;
     if (options.Mode == TMode::Typed) {
-        if (fields.Has(TKey::Refused)) {
-            std::vector<TRefusedKey> refused;
-            typed = TypeAtEnd(line, refused);
-            if (fields.Has(TKey::Typed))
-                writer.String(KeyName(TKey::Typed), typed);
+        std::vector<TRefusedKey> refused;
+        typed = fields.Has(TKey::Refused) ? TypeAtEnd(line, refused) : TypeAtEnd(line);
+        if (fields.Has(TKey::Typed))
+            writer.String(KeyName(TKey::Typed), typed);
+        if (fields.Has(TKey::Refused))
             writer.Refused(KeyName(TKey::Refused), refused);
-        } else {
-            typed = TypeAtEnd(line);
-            if (fields.Has(TKey::Typed))
-                writer.String(KeyName(TKey::Typed), typed);
-        }
         text = typed;
     }
     if (fields.Has(TKey::Enabled))
