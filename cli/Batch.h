@@ -11,8 +11,9 @@
 namespace batch {
 
 // Writes the answer for one line, limited to the keys asked for, each as soon as it is known:
-// the text that it gives (typed), whether that text enables the convert command, and what the
-// convert command and then the simplify command make of it. Only what a key asked for needs is
+// the text that it gives (typed) and the keys that the filter swallowed, whether that text
+// enables the convert command and is well formed, and what the convert command, the build of the
+// tree and then the simplify command make of it. Only what a key asked for needs is
 // computed. The outlines are listed into the given outline, which keeps its memory for the next
 // listing. Throws std::bad_alloc when memory runs out; the keys written before stay whole.
 void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline& outline,
