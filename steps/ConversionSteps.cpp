@@ -32,12 +32,9 @@ private:
 
 namespace {
 
-// A long run of characters shown by its two ends; only the drain at the end can pop a long one.
-std::string Shortened(const std::string& text) {
-    constexpr std::size_t End = 8;
-    if (text.size() <= 2 * End + 1)
-        return text;
-    return text.substr(0, End) + "…" + text.substr(text.size() - End);
+// '*' and '/' bind more tightly than '+' and '-'.
+int Binding(char c) noexcept {
+    return c == '*' || c == '/' ? 2 : 1;
 }
 
 } // namespace
@@ -89,14 +86,22 @@ char TConversionSteps::Pushed(std::size_t step) const {
     return FEntries[top].Value;
 }
 
-std::string TConversionSteps::Popped(std::size_t step) const {
+TConversionSteps::TIndex TConversionSteps::PoppedDownTo(std::size_t step) const noexcept {
+    const TIndex top = FTops[step];
+    return Pushed(step) != '\0' ? FEntries[top].Below : top;
+}
+
+TConversionSteps::TPopped TConversionSteps::Popped(std::size_t step) const {
+    TPopped popped;
+    if (IsEnd(step)) {
+        popped.FDrained = Wrote(step);
+        return popped;
+    }
     // The pops took the entries from the top before the step down to the one that the step's
     // push, if any, went onto.
-    const TIndex top = FTops.at(step);
-    const TIndex rest = Pushed(step) != '\0' ? FEntries[top].Below : top;
-    std::string popped;
+    const TIndex rest = PoppedDownTo(step);
     for (TIndex entry = TopBefore(step); entry != rest; entry = FEntries[entry].Below)
-        popped += FEntries[entry].Value;
+        popped.FScan.at(popped.FScanned++) = FEntries[entry].Value;
     return popped;
 }
 
@@ -125,26 +130,42 @@ TConversionSteps::TStackTop TConversionSteps::Stack(std::size_t step, std::size_
     return stack;
 }
 
-std::string TConversionSteps::Description(std::size_t step) const {
-    const std::string popped = Popped(step);
-    // What a ')' writes stops short of its '(', which is dropped.
-    const bool bracketFound = !popped.empty() && popped.back() == '(' && !IsEnd(step);
-    const std::string written = bracketFound ? popped.substr(0, popped.size() - 1) : popped;
-    const std::string takeOut = written.empty() ? "" : "снять " + Shortened(written) + " в запись";
-    const char c = Char(step);
+TConversionReason TConversionSteps::OperatorReason(std::size_t step) const noexcept {
+    const TIndex before = TopBefore(step);
+    std::size_t pops = 0;
+    for (TIndex entry = before; entry != PoppedDownTo(step); entry = FEntries[entry].Below)
+        ++pops;
+    if (pops == 2)
+        return TConversionReason::PopStrongerEqual;
+    if (before == None)
+        return TConversionReason::PushEmpty;
+    const char top = FEntries[before].Value;
+    if (top == '(')
+        return TConversionReason::PushOpenTop;
+    if (pops == 0)
+        return TConversionReason::PushWeakerTop;
+    return Binding(top) > Binding(FInfix[step]) ? TConversionReason::PopStronger
+                                                : TConversionReason::PopEqual;
+}
+
+TConversionReason TConversionSteps::Reason(std::size_t step) const {
     if (IsEnd(step))
-        return "конец — " + (takeOut.empty() ? "стек пуст" : takeOut);
+        return TopBefore(step) == None ? TConversionReason::EndEmpty : TConversionReason::Drain;
+    const char c = FInfix[step];
     if (chars::IsOperand(c))
-        return "операнд — в запись";
+        return TConversionReason::Operand;
     if (c == '(')
-        return "( — в стек";
+        return TConversionReason::Open;
     if (c == ')') {
-        const std::string bracket = bracketFound ? "снять (" : "( не найдена";
-        return ") — " + (takeOut.empty() ? bracket : takeOut + ", " + bracket);
+        const std::string_view popped = Popped(step).Text();
+        return !popped.empty() && popped.back() == '(' ? TConversionReason::Close
+                                                       : TConversionReason::NoOpen;
     }
     if (chars::IsOperator(c))
-        return (takeOut.empty() ? "" : takeOut + "; ") + c + " в стек";
-    if (c == ' ')
-        return "пробел — пропустить";
-    return "другой символ — пропустить";
+        return OperatorReason(step);
+    return c == ' ' ? TConversionReason::SkipBlank : TConversionReason::SkipOther;
+}
+
+char TConversionSteps::Compared(std::size_t step) const {
+    return ReasonCompares(Reason(step)) ? FEntries[TopBefore(step)].Value : '\0';
 }
