@@ -7,29 +7,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-class TConversionSteps::TRecorder final : public TConversionObserver {
-public:
-    explicit TRecorder(TConversionSteps& steps) : FSteps(steps) {}
-
-    // The conversion only ever takes the top, which the persistent stack already knows.
-    void Popped(char) override { FTop = FSteps.FEntries.at(FTop).Below; }
-    void Pushed(char c) override {
-        const TIndex depth = FTop == None ? 1 : FSteps.FEntries[FTop].Depth + 1;
-        FSteps.FEntries.push_back({FTop, depth, c});
-        FTop = static_cast<TIndex>(FSteps.FEntries.size() - 1);
-    }
-    void Wrote(std::string_view text) override { FWritten += static_cast<TIndex>(text.size()); }
-    void StepDone() override {
-        FSteps.FTops.push_back(FTop);
-        FSteps.FWrittenEnds.push_back(FWritten);
-    }
-
-private:
-    TConversionSteps& FSteps;
-    TIndex FTop = None;
-    TIndex FWritten = 0;
-};
-
 namespace {
 
 // '*' and '/' bind more tightly than '+' and '-'.
@@ -39,6 +16,70 @@ int Binding(char c) noexcept {
 
 } // namespace
 
+class TConversionSteps::TRecorder final : public TConversionObserver {
+public:
+    explicit TRecorder(TConversionSteps& steps) : FSteps(steps) {}
+
+    // The conversion only ever takes the top, which the persistent stack already knows.
+    void Popped(char c) override {
+        FTop = FSteps.FEntries.at(FTop).Below;
+        ++FPops;
+        FLastPopped = c;
+    }
+    void Pushed(char c) override {
+        const TIndex depth = FTop == None ? 1 : FSteps.FEntries[FTop].Depth + 1;
+        FSteps.FEntries.push_back({FTop, depth, c});
+        FTop = static_cast<TIndex>(FSteps.FEntries.size() - 1);
+    }
+    void Wrote(std::string_view text) override { FWritten += static_cast<TIndex>(text.size()); }
+    void StepDone() override {
+        FSteps.FReasons.push_back(StepReason());
+        FSteps.FTops.push_back(FTop);
+        FSteps.FWrittenEnds.push_back(FWritten);
+        FTopBefore = FTop;
+        FPops = 0;
+        FLastPopped = '\0';
+    }
+
+private:
+    // Why the step that ends did what it did, told by what it took off the stack: the
+    // conversion takes at most the top that binds more tightly and then the one that binds as
+    // tightly.
+    [[nodiscard]] TConversionReason StepReason() const {
+        const std::size_t step = FSteps.FReasons.size();
+        if (step == FSteps.FInfix.size())
+            return FPops == 0 ? TConversionReason::EndEmpty : TConversionReason::Drain;
+        const char c = FSteps.FInfix[step];
+        if (chars::IsOperand(c))
+            return TConversionReason::Operand;
+        if (c == '(')
+            return TConversionReason::Open;
+        if (c == ')')
+            return FLastPopped == '(' ? TConversionReason::Close : TConversionReason::NoOpen;
+        if (!chars::IsOperator(c))
+            return c == ' ' ? TConversionReason::SkipBlank : TConversionReason::SkipOther;
+        if (FPops == 2)
+            return TConversionReason::PopStrongerEqual;
+        if (FTopBefore == None)
+            return TConversionReason::PushEmpty;
+        const char top = FSteps.FEntries[FTopBefore].Value;
+        if (top == '(')
+            return TConversionReason::PushOpenTop;
+        if (FPops == 0)
+            return TConversionReason::PushWeakerTop;
+        return Binding(top) > Binding(c) ? TConversionReason::PopStronger
+                                         : TConversionReason::PopEqual;
+    }
+
+    TConversionSteps& FSteps;
+    TIndex FTop = None;
+    TIndex FWritten = 0;
+    // The top before the step, and what the step has taken off the stack so far.
+    TIndex FTopBefore = None;
+    std::size_t FPops = 0;
+    char FLastPopped = '\0';
+};
+
 TConversionSteps::TConversionSteps(std::string_view infix) {
     // The postfix text is at most twice as long as the infix text.
     if (infix.size() >= (std::size_t{1} << 31))
@@ -46,6 +87,7 @@ TConversionSteps::TConversionSteps(std::string_view infix) {
     FInfix = infix;
     FTops.reserve(infix.size() + 1);
     FWrittenEnds.reserve(infix.size() + 1);
+    FReasons.reserve(infix.size() + 1);
     // Every '(' and every operator is pushed once, and nothing else is.
     FEntries.reserve(static_cast<std::size_t>(
         std::ranges::count_if(infix, [](char c) { return c == '(' || chars::IsOperator(c); })));
@@ -86,11 +128,6 @@ char TConversionSteps::Pushed(std::size_t step) const {
     return FEntries[top].Value;
 }
 
-TConversionSteps::TIndex TConversionSteps::PoppedDownTo(std::size_t step) const noexcept {
-    const TIndex top = FTops[step];
-    return Pushed(step) != '\0' ? FEntries[top].Below : top;
-}
-
 TConversionSteps::TPopped TConversionSteps::Popped(std::size_t step) const {
     TPopped popped;
     if (IsEnd(step)) {
@@ -99,7 +136,8 @@ TConversionSteps::TPopped TConversionSteps::Popped(std::size_t step) const {
     }
     // The pops took the entries from the top before the step down to the one that the step's
     // push, if any, went onto.
-    const TIndex rest = PoppedDownTo(step);
+    const TIndex top = FTops[step];
+    const TIndex rest = Pushed(step) != '\0' ? FEntries[top].Below : top;
     for (TIndex entry = TopBefore(step); entry != rest; entry = FEntries[entry].Below)
         popped.FScan.at(popped.FScanned++) = FEntries[entry].Value;
     return popped;
@@ -130,40 +168,9 @@ TConversionSteps::TStackTop TConversionSteps::Stack(std::size_t step, std::size_
     return stack;
 }
 
-TConversionReason TConversionSteps::OperatorReason(std::size_t step) const noexcept {
-    const TIndex before = TopBefore(step);
-    std::size_t pops = 0;
-    for (TIndex entry = before; entry != PoppedDownTo(step); entry = FEntries[entry].Below)
-        ++pops;
-    if (pops == 2)
-        return TConversionReason::PopStrongerEqual;
-    if (before == None)
-        return TConversionReason::PushEmpty;
-    const char top = FEntries[before].Value;
-    if (top == '(')
-        return TConversionReason::PushOpenTop;
-    if (pops == 0)
-        return TConversionReason::PushWeakerTop;
-    return Binding(top) > Binding(FInfix[step]) ? TConversionReason::PopStronger
-                                                : TConversionReason::PopEqual;
-}
-
 TConversionReason TConversionSteps::Reason(std::size_t step) const {
-    if (IsEnd(step))
-        return TopBefore(step) == None ? TConversionReason::EndEmpty : TConversionReason::Drain;
-    const char c = FInfix[step];
-    if (chars::IsOperand(c))
-        return TConversionReason::Operand;
-    if (c == '(')
-        return TConversionReason::Open;
-    if (c == ')') {
-        const std::string_view popped = Popped(step).Text();
-        return !popped.empty() && popped.back() == '(' ? TConversionReason::Close
-                                                       : TConversionReason::NoOpen;
-    }
-    if (chars::IsOperator(c))
-        return OperatorReason(step);
-    return c == ' ' ? TConversionReason::SkipBlank : TConversionReason::SkipOther;
+    Check(step);
+    return FReasons[step];
 }
 
 char TConversionSteps::Compared(std::size_t step) const {

@@ -13,7 +13,7 @@
 // input character and one more for the drain of the stack at the end. Recorded once, in memory
 // linear in the text: the stack is kept persistent, every push a node that names the node below
 // it, and a step keeps only the top after it and how much of the postfix text was written by
-// then; everything else, the reason of a step included, is derived when asked for. Positions are
+// then, and its reason in a byte; everything else is derived when asked for. Positions are
 // kept in 32 bits, which halves the record: a text of 2^31 bytes or more, whose postfix text could
 // outgrow them, throws std::length_error. A step number of Count() or more throws
 // std::out_of_range.
@@ -87,10 +87,6 @@ private:
     void Check(std::size_t step) const;
     [[nodiscard]] TIndex TopBefore(std::size_t step) const noexcept;
     [[nodiscard]] std::size_t WrittenBefore(std::size_t step) const noexcept;
-    // The entry below the last one that the step popped: the top after the step, or the entry
-    // under the one that it pushed.
-    [[nodiscard]] TIndex PoppedDownTo(std::size_t step) const noexcept;
-    [[nodiscard]] TConversionReason OperatorReason(std::size_t step) const noexcept;
 
     std::string FInfix;
     std::string FPostfix;
@@ -100,4 +96,6 @@ private:
     // postfix text written by then.
     std::vector<TIndex> FTops;
     std::vector<TIndex> FWrittenEnds;
+    // Per step: why it did what it did.
+    std::vector<TConversionReason> FReasons;
 };
