@@ -1,11 +1,11 @@
 #pragma once
 
 #include "cli/CompactOutline.h"
-#include "cli/ConversionRecord.h"
 #include "cli/JsonStream.h"
 #include "cli/Latin1.h"
 #include "cli/Output.h"
 #include "cli/SimplificationRecord.h"
+#include "steps/ConversionSteps.h"
 
 #include <string_view>
 
@@ -27,9 +27,9 @@ public:
     // The outline as a list of [level, "character"] pairs.
     void Outline(std::string_view key, const TCompactOutline& outline);
     // One object a step: the input character ("" for the end), the characters popped, the one
-    // pushed ("" for none) and the part of the postfix text that the step wrote.
-    void ConversionSteps(std::string_view key, std::string_view infix, std::string_view postfix,
-                         const TConversionRecord& steps);
+    // pushed ("" for none), the part of the postfix text that the step wrote, the code of its
+    // reason and, for a reason that compares, the top compared with.
+    void ConversionSteps(std::string_view key, const TConversionSteps& steps);
     // One object a rewrite: its rule and the outline index of its node.
     void SimplificationSteps(std::string_view key, const TSimplificationRecord& steps);
     // Ends the answer with the key error and the reason.

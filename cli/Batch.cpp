@@ -1,7 +1,6 @@
 #include "cli/Batch.h"
 
 #include "cli/CompactOutline.h"
-#include "cli/ConversionRecord.h"
 #include "cli/LineReader.h"
 #include "cli/Messages.h"
 #include "cli/SimplificationRecord.h"
@@ -9,11 +8,13 @@
 #include "core/UTree.h"
 #include "input/Guard.h"
 #include "input/InfixToPostfix.h"
+#include "steps/ConversionSteps.h"
 
 #include <charconv>
 #include <cstring>
 #include <malloc.h>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 namespace batch {
@@ -73,11 +74,13 @@ void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline
     // Each text goes as soon as nothing needs it any more: on lines of megabytes they weigh.
     std::string postfix;
     if (fields.Has(TKey::ConversionSteps)) {
-        TConversionRecord steps;
-        postfix = InfixToPostfix(text, steps);
+        // The whole record is made before its key is written, so that running out of memory
+        // leaves the key out rather than cut short.
+        const TConversionSteps steps(text);
+        postfix = steps.Postfix();
         if (fields.Has(TKey::Postfix))
             writer.String(KeyName(TKey::Postfix), postfix);
-        writer.ConversionSteps(KeyName(TKey::ConversionSteps), text, postfix, steps);
+        writer.ConversionSteps(KeyName(TKey::ConversionSteps), steps);
     } else {
         postfix = InfixToPostfix(text);
         if (fields.Has(TKey::Postfix))
@@ -128,6 +131,10 @@ bool AnswerLines(int fd, std::string_view name, const TOptions& options, TOutput
                 WriteAnswer(line, options, outline, writer);
             } catch (const std::bad_alloc&) {
                 // Whatever the line held is released by now.
+                answered = false;
+            } catch (const std::length_error&) {
+                // A line of 2 GiB or more is too long for the record of its conversion's steps,
+                // which would take tens of gigabytes: the same as running out of memory.
                 answered = false;
             }
         }
