@@ -5,6 +5,8 @@
 #include "input/InfixToPostfix.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -14,11 +16,31 @@ int Binding(char c) noexcept {
     return c == '*' || c == '/' ? 2 : 1;
 }
 
+// What a character is to the conversion, looked up once per step.
+enum class TKind : std::uint8_t { Other, Operand, Open, Close, Operator, Blank };
+
+constexpr std::array<TKind, 256> Kinds = [] {
+    std::array<TKind, 256> kinds{};
+    for (int code = 0; code < 256; ++code) {
+        const auto c = static_cast<char>(code);
+        kinds[static_cast<std::size_t>(code)] = chars::IsOperand(c)    ? TKind::Operand
+                                                : c == '('             ? TKind::Open
+                                                : c == ')'             ? TKind::Close
+                                                : chars::IsOperator(c) ? TKind::Operator
+                                                : c == ' '             ? TKind::Blank
+                                                                       : TKind::Other;
+    }
+    return kinds;
+}();
+
 } // namespace
 
 class TConversionSteps::TRecorder final : public TConversionObserver {
 public:
-    explicit TRecorder(TConversionSteps& steps) : FSteps(steps) {}
+    explicit TRecorder(TConversionSteps& steps)
+        : FSteps(steps), FNext(steps.FInfix.data()), FEnd(FNext + steps.FInfix.size()),
+          FTops(steps.FTops.data()), FWrittenEnds(steps.FWrittenEnds.data()),
+          FReasons(steps.FReasons.data()) {}
 
     // The conversion only ever takes the top, which the persistent stack already knows.
     void Popped(char c) override {
@@ -33,12 +55,14 @@ public:
     }
     void Wrote(std::string_view text) override { FWritten += static_cast<TIndex>(text.size()); }
     void StepDone() override {
-        FSteps.FReasons.push_back(StepReason());
-        FSteps.FTops.push_back(FTop);
-        FSteps.FWrittenEnds.push_back(FWritten);
+        const std::size_t step = FStep++;
+        FReasons[step] = StepReason();
+        FTops[step] = FTop;
+        FWrittenEnds[step] = FWritten;
         FTopBefore = FTop;
         FPops = 0;
         FLastPopped = '\0';
+        ++FNext;
     }
 
 private:
@@ -46,18 +70,23 @@ private:
     // conversion takes at most the top that binds more tightly and then the one that binds as
     // tightly.
     [[nodiscard]] TConversionReason StepReason() const {
-        const std::size_t step = FSteps.FReasons.size();
-        if (step == FSteps.FInfix.size())
+        if (FNext == FEnd)
             return FPops == 0 ? TConversionReason::EndEmpty : TConversionReason::Drain;
-        const char c = FSteps.FInfix[step];
-        if (chars::IsOperand(c))
+        const char c = *FNext;
+        switch (Kinds[static_cast<unsigned char>(c)]) {
+        case TKind::Operand:
             return TConversionReason::Operand;
-        if (c == '(')
+        case TKind::Open:
             return TConversionReason::Open;
-        if (c == ')')
+        case TKind::Close:
             return FLastPopped == '(' ? TConversionReason::Close : TConversionReason::NoOpen;
-        if (!chars::IsOperator(c))
-            return c == ' ' ? TConversionReason::SkipBlank : TConversionReason::SkipOther;
+        case TKind::Blank:
+            return TConversionReason::SkipBlank;
+        case TKind::Other:
+            return TConversionReason::SkipOther;
+        case TKind::Operator:
+            break;
+        }
         if (FPops == 2)
             return TConversionReason::PopStrongerEqual;
         if (FTopBefore == None)
@@ -72,6 +101,14 @@ private:
     }
 
     TConversionSteps& FSteps;
+    // The character of the step under way; FEnd for the drain at the end.
+    const char* FNext;
+    const char* FEnd;
+    // Where the steps' tops, written lengths and reasons go, sized for every step beforehand.
+    TIndex* FTops;
+    TIndex* FWrittenEnds;
+    TConversionReason* FReasons;
+    std::size_t FStep = 0;
     TIndex FTop = None;
     TIndex FWritten = 0;
     // The top before the step, and what the step has taken off the stack so far.
@@ -85,9 +122,10 @@ TConversionSteps::TConversionSteps(std::string_view infix) {
     if (infix.size() >= (std::size_t{1} << 31))
         throw std::length_error("text too long for a record of its conversion");
     FInfix = infix;
-    FTops.reserve(infix.size() + 1);
-    FWrittenEnds.reserve(infix.size() + 1);
-    FReasons.reserve(infix.size() + 1);
+    // Every step is written in its place as it ends.
+    FTops.resize(infix.size() + 1);
+    FWrittenEnds.resize(infix.size() + 1);
+    FReasons.resize(infix.size() + 1);
     // Every '(' and every operator is pushed once, and nothing else is.
     FEntries.reserve(static_cast<std::size_t>(
         std::ranges::count_if(infix, [](char c) { return c == '(' || chars::IsOperator(c); })));
