@@ -58,6 +58,28 @@ void ConversionSteps(benchmark::State& state, std::string_view infix) {
     state.counters["rows"] = static_cast<double>(steps->Count());
 }
 
+// The record as the companion and the steps window use it: every step's reason and the top
+// that it compared with, asked for once.
+void ConversionReasons(benchmark::State& state, std::string_view infix) {
+    std::optional<TConversionSteps> steps;
+    std::size_t stateBytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        steps.reset();
+        const std::size_t before = HeapInUse();
+        state.ResumeTiming();
+        steps.emplace(infix);
+        for (std::size_t step = 0; step < steps->Count(); ++step) {
+            benchmark::DoNotOptimize(steps->Reason(step));
+            benchmark::DoNotOptimize(steps->Compared(step));
+        }
+        state.PauseTiming();
+        stateBytes = HeapInUse() - before;
+        state.ResumeTiming();
+    }
+    Count(state, infix, stateBytes);
+}
+
 void SimplificationSteps(benchmark::State& state, std::string_view infix) {
     const std::string postfix = InfixToPostfix(infix);
     TTree tree;
@@ -178,6 +200,7 @@ using Stage = void (*)(benchmark::State&, std::string_view);
         {"ConversionSteps", ConversionSteps},
         {"PlainBuild", PlainBuild},
         {"BuildSteps", BuildSteps},
+        {"ConversionReasons", ConversionReasons},
         {"SimplificationSteps", SimplificationSteps},
         {"Layout", Layout},
     };

@@ -72,18 +72,24 @@ void TAnswerWriter::Diagnosis(std::string_view key, const TDiagnosis& diagnosis)
     FWriter.EndObject();
 }
 
-void TAnswerWriter::ConversionSteps(std::string_view key, std::string_view infix,
-                                    std::string_view postfix, const TConversionRecord& steps) {
+void TAnswerWriter::ConversionSteps(std::string_view key, const TConversionSteps& steps) {
     Key(key);
     FWriter.StartArray();
     for (std::size_t step = 0; step < steps.Count(); ++step) {
+        const char c = steps.Char(step);
         const char pushed = steps.Pushed(step);
-        const std::size_t wrote = steps.WroteBegin(step);
+        const TConversionSteps::TPopped popped = steps.Popped(step);
+        const TConversionReason reason = steps.Reason(step);
         FWriter.StartObject();
-        String("char", step < infix.size() ? infix.substr(step, 1) : std::string_view());
-        String("popped", steps.Popped(step));
+        String("char", steps.IsEnd(step) ? std::string_view() : std::string_view(&c, 1));
+        String("popped", popped.Text());
         String("pushed", pushed == '\0' ? std::string_view() : std::string_view(&pushed, 1));
-        String("wrote", postfix.substr(wrote, steps.WroteEnd(step) - wrote));
+        String("wrote", steps.Wrote(step));
+        String("why", ReasonCode(reason));
+        if (ReasonCompares(reason)) {
+            const char top = steps.Compared(step);
+            String("top", std::string_view(&top, 1));
+        }
         FWriter.EndObject();
     }
     FWriter.EndArray();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cli/CompactOutline.h"
-#include "cli/ConversionRecord.h"
 #include "cli/JsonStream.h"
 #include "cli/Latin1.h"
 #include "cli/Output.h"
@@ -9,6 +8,7 @@
 #include "input/Diagnosis.h"
 #include "input/Guard.h"
 #include "steps/BuildSteps.h"
+#include "steps/ConversionSteps.h"
 
 #include <string_view>
 #include <vector>
@@ -35,9 +35,9 @@ public:
     // Whether the text is well formed; if not, where and why it first goes wrong.
     void Diagnosis(std::string_view key, const TDiagnosis& diagnosis);
     // One object a step: the input character ("" for the end), the characters popped, the one
-    // pushed ("" for none) and the part of the postfix text that the step wrote.
-    void ConversionSteps(std::string_view key, std::string_view infix, std::string_view postfix,
-                         const TConversionRecord& steps);
+    // pushed ("" for none), the part of the postfix text that the step wrote, the code of its
+    // reason and, for a reason that compares, the top compared with.
+    void ConversionSteps(std::string_view key, const TConversionSteps& steps);
     // One object a token that the build read: the token and the trees on the working stack
     // after it, and the operands that an operator did not find; then the end: whether a tree
     // became the result and how many were dropped.

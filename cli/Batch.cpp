@@ -1,7 +1,6 @@
 #include "cli/Batch.h"
 
 #include "cli/CompactOutline.h"
-#include "cli/ConversionRecord.h"
 #include "cli/LineReader.h"
 #include "cli/Messages.h"
 #include "cli/SimplificationRecord.h"
@@ -12,6 +11,7 @@
 #include "input/InfixToPostfix.h"
 #include "practice/ExerciseGenerator.h"
 #include "steps/BuildSteps.h"
+#include "steps/ConversionSteps.h"
 
 #include <charconv>
 #include <cstring>
@@ -83,11 +83,13 @@ void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline
     // Each text goes as soon as nothing needs it any more: on lines of megabytes they weigh.
     std::string postfix;
     if (fields.Has(TKey::ConversionSteps)) {
-        TConversionRecord steps;
-        postfix = InfixToPostfix(text, steps);
+        // The whole record is made before its key is written, so that running out of memory
+        // leaves the key out rather than cut short.
+        const TConversionSteps steps(text);
+        postfix = steps.Postfix();
         if (fields.Has(TKey::Postfix))
             writer.String(KeyName(TKey::Postfix), postfix);
-        writer.ConversionSteps(KeyName(TKey::ConversionSteps), text, postfix, steps);
+        writer.ConversionSteps(KeyName(TKey::ConversionSteps), steps);
     } else {
         postfix = InfixToPostfix(text);
         if (fields.Has(TKey::Postfix))
@@ -141,7 +143,8 @@ bool AnswerLine(std::string_view line, bool fits, std::string_view name, std::si
             // Whatever the line held is released by now.
             answered = false;
         } catch (const std::length_error&) {
-            // The record of a build counts in 32 bits: a line of 4 GiB does not fit in it.
+            // The records of the steps count in 32 bits: a line of 2 GiB or more, which would
+            // take tens of gigabytes for them, does not fit in them.
             answered = false;
         }
     }

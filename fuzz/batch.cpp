@@ -11,6 +11,7 @@
 #include "fuzz/Require.h"
 #include "input/Guard.h"
 #include "input/InputProblem.h"
+#include "steps/ConversionReason.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -38,14 +39,76 @@ std::string Latin1ToUtf8(std::string_view bytes) {
     return text;
 }
 
+bool BindsTightly(char c) {
+    return c == '*' || c == '/';
+}
+
+// A step's reason is one of the codes, names the top exactly when it compares with one, and
+// agrees with what the step did: its character, what it took off the stack and put on it.
+void CheckReason(const nlohmann::json& step, bool end) {
+    const std::string why = step.at("why").get<std::string>();
+    const auto code = std::ranges::find(ConversionReasonCodes, why, &TConversionReasonCode::Code);
+    Require(code != ConversionReasonCodes.end(), "a step's reason is one of the codes");
+    Require(step.contains("top") == ReasonCompares(code->Reason),
+            "a step names the top exactly when its reason compares with one");
+    const std::string c = step.at("char").get<std::string>();
+    const std::string popped = step.at("popped").get<std::string>();
+    const std::string pushed = step.at("pushed").get<std::string>();
+    const char top = step.contains("top") ? step.at("top").get<std::string>().at(0) : '\0';
+    const char op = c.size() == 1 ? c[0] : '\0';
+    bool agrees = false;
+    switch (code->Reason) {
+    case TConversionReason::Operand:
+    case TConversionReason::SkipBlank:
+    case TConversionReason::SkipOther:
+        agrees = !end && popped.empty() && pushed.empty();
+        break;
+    case TConversionReason::Open:
+        agrees = op == '(' && pushed == "(";
+        break;
+    case TConversionReason::Close:
+        agrees = op == ')' && popped.ends_with('(');
+        break;
+    case TConversionReason::NoOpen:
+        agrees = op == ')' && popped.find('(') == std::string::npos;
+        break;
+    case TConversionReason::PushEmpty:
+    case TConversionReason::PushOpenTop:
+        agrees = popped.empty() && pushed == c;
+        break;
+    case TConversionReason::PushWeakerTop:
+        agrees = popped.empty() && pushed == c && BindsTightly(op) && !BindsTightly(top);
+        break;
+    case TConversionReason::PopStronger:
+        agrees = popped == std::string(1, top) && BindsTightly(top) && !BindsTightly(op);
+        break;
+    case TConversionReason::PopEqual:
+        agrees = popped == std::string(1, top) && BindsTightly(top) == BindsTightly(op);
+        break;
+    case TConversionReason::PopStrongerEqual:
+        agrees = popped.size() == 2 && popped[0] == top && BindsTightly(top) &&
+                 !BindsTightly(popped[1]) && !BindsTightly(op);
+        break;
+    case TConversionReason::Drain:
+        agrees = end && !popped.empty();
+        break;
+    case TConversionReason::EndEmpty:
+        agrees = end && popped.empty();
+        break;
+    }
+    Require(agrees, "a step's reason agrees with what the step did");
+}
+
 // The steps of the conversion write the postfix text piece by piece, one step a character and
-// one for the end; every rewrite names a rule and an item of the outline.
+// one for the end, each with its reason; every rewrite names a rule and an item of the outline.
 void CheckSteps(const nlohmann::json& json, const std::string& text) {
     const auto& steps = json.at("conversion_steps");
     Require(steps.size() == text.size() + 1, "a conversion step for every character and the end");
     std::string written;
-    for (const auto& step : steps)
-        written += step.at("wrote").get<std::string>();
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        written += steps[step].at("wrote").get<std::string>();
+        CheckReason(steps[step], step == text.size());
+    }
     Require(written == json.at("postfix").get<std::string>(),
             "the steps write the postfix text exactly");
     for (const auto& rewrite : json.at("simplification_steps")) {

@@ -5,14 +5,49 @@
 #include "input/InfixToPostfix.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <stdexcept>
+
+namespace {
+
+// '*' and '/' bind more tightly than '+' and '-'.
+int Binding(char c) noexcept {
+    return c == '*' || c == '/' ? 2 : 1;
+}
+
+// What a character is to the conversion, looked up once per step.
+enum class TKind : std::uint8_t { Other, Operand, Open, Close, Operator, Blank };
+
+constexpr std::array<TKind, 256> Kinds = [] {
+    std::array<TKind, 256> kinds{};
+    for (int code = 0; code < 256; ++code) {
+        const auto c = static_cast<char>(code);
+        kinds[static_cast<std::size_t>(code)] = chars::IsOperand(c)    ? TKind::Operand
+                                                : c == '('             ? TKind::Open
+                                                : c == ')'             ? TKind::Close
+                                                : chars::IsOperator(c) ? TKind::Operator
+                                                : c == ' '             ? TKind::Blank
+                                                                       : TKind::Other;
+    }
+    return kinds;
+}();
+
+} // namespace
 
 class TConversionSteps::TRecorder final : public TConversionObserver {
 public:
-    explicit TRecorder(TConversionSteps& steps) : FSteps(steps) {}
+    explicit TRecorder(TConversionSteps& steps)
+        : FSteps(steps), FNext(steps.FInfix.data()), FEnd(FNext + steps.FInfix.size()),
+          FTops(steps.FTops.data()), FWrittenEnds(steps.FWrittenEnds.data()),
+          FReasons(steps.FReasons.data()) {}
 
     // The conversion only ever takes the top, which the persistent stack already knows.
-    void Popped(char) override { FTop = FSteps.FEntries.at(FTop).Below; }
+    void Popped(char c) override {
+        FTop = FSteps.FEntries.at(FTop).Below;
+        ++FPops;
+        FLastPopped = c;
+    }
     void Pushed(char c) override {
         const TIndex depth = FTop == None ? 1 : FSteps.FEntries[FTop].Depth + 1;
         FSteps.FEntries.push_back({FTop, depth, c});
@@ -20,35 +55,77 @@ public:
     }
     void Wrote(std::string_view text) override { FWritten += static_cast<TIndex>(text.size()); }
     void StepDone() override {
-        FSteps.FTops.push_back(FTop);
-        FSteps.FWrittenEnds.push_back(FWritten);
+        const std::size_t step = FStep++;
+        FReasons[step] = StepReason();
+        FTops[step] = FTop;
+        FWrittenEnds[step] = FWritten;
+        FTopBefore = FTop;
+        FPops = 0;
+        FLastPopped = '\0';
+        ++FNext;
     }
 
 private:
+    // Why the step that ends did what it did, told by what it took off the stack: the
+    // conversion takes at most the top that binds more tightly and then the one that binds as
+    // tightly.
+    [[nodiscard]] TConversionReason StepReason() const {
+        if (FNext == FEnd)
+            return FPops == 0 ? TConversionReason::EndEmpty : TConversionReason::Drain;
+        const char c = *FNext;
+        switch (Kinds[static_cast<unsigned char>(c)]) {
+        case TKind::Operand:
+            return TConversionReason::Operand;
+        case TKind::Open:
+            return TConversionReason::Open;
+        case TKind::Close:
+            return FLastPopped == '(' ? TConversionReason::Close : TConversionReason::NoOpen;
+        case TKind::Blank:
+            return TConversionReason::SkipBlank;
+        case TKind::Other:
+            return TConversionReason::SkipOther;
+        case TKind::Operator:
+            break;
+        }
+        if (FPops == 2)
+            return TConversionReason::PopStrongerEqual;
+        if (FTopBefore == None)
+            return TConversionReason::PushEmpty;
+        const char top = FSteps.FEntries[FTopBefore].Value;
+        if (top == '(')
+            return TConversionReason::PushOpenTop;
+        if (FPops == 0)
+            return TConversionReason::PushWeakerTop;
+        return Binding(top) > Binding(c) ? TConversionReason::PopStronger
+                                         : TConversionReason::PopEqual;
+    }
+
     TConversionSteps& FSteps;
+    // The character of the step under way; FEnd for the drain at the end.
+    const char* FNext;
+    const char* FEnd;
+    // Where the steps' tops, written lengths and reasons go, sized for every step beforehand.
+    TIndex* FTops;
+    TIndex* FWrittenEnds;
+    TConversionReason* FReasons;
+    std::size_t FStep = 0;
     TIndex FTop = None;
     TIndex FWritten = 0;
+    // The top before the step, and what the step has taken off the stack so far.
+    TIndex FTopBefore = None;
+    std::size_t FPops = 0;
+    char FLastPopped = '\0';
 };
-
-namespace {
-
-// A long run of characters shown by its two ends; only the drain at the end can pop a long one.
-std::string Shortened(const std::string& text) {
-    constexpr std::size_t End = 8;
-    if (text.size() <= 2 * End + 1)
-        return text;
-    return text.substr(0, End) + "…" + text.substr(text.size() - End);
-}
-
-} // namespace
 
 TConversionSteps::TConversionSteps(std::string_view infix) {
     // The postfix text is at most twice as long as the infix text.
     if (infix.size() >= (std::size_t{1} << 31))
         throw std::length_error("text too long for a record of its conversion");
     FInfix = infix;
-    FTops.reserve(infix.size() + 1);
-    FWrittenEnds.reserve(infix.size() + 1);
+    // Every step is written in its place as it ends.
+    FTops.resize(infix.size() + 1);
+    FWrittenEnds.resize(infix.size() + 1);
+    FReasons.resize(infix.size() + 1);
     // Every '(' and every operator is pushed once, and nothing else is.
     FEntries.reserve(static_cast<std::size_t>(
         std::ranges::count_if(infix, [](char c) { return c == '(' || chars::IsOperator(c); })));
@@ -89,14 +166,18 @@ char TConversionSteps::Pushed(std::size_t step) const {
     return FEntries[top].Value;
 }
 
-std::string TConversionSteps::Popped(std::size_t step) const {
+TConversionSteps::TPopped TConversionSteps::Popped(std::size_t step) const {
+    TPopped popped;
+    if (IsEnd(step)) {
+        popped.FDrained = Wrote(step);
+        return popped;
+    }
     // The pops took the entries from the top before the step down to the one that the step's
     // push, if any, went onto.
-    const TIndex top = FTops.at(step);
+    const TIndex top = FTops[step];
     const TIndex rest = Pushed(step) != '\0' ? FEntries[top].Below : top;
-    std::string popped;
     for (TIndex entry = TopBefore(step); entry != rest; entry = FEntries[entry].Below)
-        popped += FEntries[entry].Value;
+        popped.FScan.at(popped.FScanned++) = FEntries[entry].Value;
     return popped;
 }
 
@@ -125,26 +206,11 @@ TConversionSteps::TStackTop TConversionSteps::Stack(std::size_t step, std::size_
     return stack;
 }
 
-std::string TConversionSteps::Description(std::size_t step) const {
-    const std::string popped = Popped(step);
-    // What a ')' writes stops short of its '(', which is dropped.
-    const bool bracketFound = !popped.empty() && popped.back() == '(' && !IsEnd(step);
-    const std::string written = bracketFound ? popped.substr(0, popped.size() - 1) : popped;
-    const std::string takeOut = written.empty() ? "" : "снять " + Shortened(written) + " в запись";
-    const char c = Char(step);
-    if (IsEnd(step))
-        return "конец — " + (takeOut.empty() ? "стек пуст" : takeOut);
-    if (chars::IsOperand(c))
-        return "операнд — в запись";
-    if (c == '(')
-        return "( — в стек";
-    if (c == ')') {
-        const std::string bracket = bracketFound ? "снять (" : "( не найдена";
-        return ") — " + (takeOut.empty() ? bracket : takeOut + ", " + bracket);
-    }
-    if (chars::IsOperator(c))
-        return (takeOut.empty() ? "" : takeOut + "; ") + c + " в стек";
-    if (c == ' ')
-        return "пробел — пропустить";
-    return "другой символ — пропустить";
+TConversionReason TConversionSteps::Reason(std::size_t step) const {
+    Check(step);
+    return FReasons[step];
+}
+
+char TConversionSteps::Compared(std::size_t step) const {
+    return ReasonCompares(Reason(step)) ? FEntries[TopBefore(step)].Value : '\0';
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "steps/ConversionReason.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,9 +13,10 @@
 // input character and one more for the drain of the stack at the end. Recorded once, in memory
 // linear in the text: the stack is kept persistent, every push a node that names the node below
 // it, and a step keeps only the top after it and how much of the postfix text was written by
-// then; everything else is derived when asked for. Positions are kept in 32 bits, which halves
-// the record: a text of 2^31 bytes or more, whose postfix text could outgrow them, throws
-// std::length_error. A step number of Count() or more throws std::out_of_range.
+// then, and its reason in a byte; everything else is derived when asked for. Positions are
+// kept in 32 bits, which halves the record: a text of 2^31 bytes or more, whose postfix text could
+// outgrow them, throws std::length_error. A step number of Count() or more throws
+// std::out_of_range.
 class TConversionSteps {
 public:
     // The top entries of the stack after a step, bottom to top, and how many entries lie below
@@ -21,6 +25,23 @@ public:
         std::string Entries;
         std::size_t Omitted = 0;
         friend bool operator==(const TStackTop&, const TStackTop&) = default;
+    };
+
+    // The characters that a step took off the stack, in the order taken, held without
+    // allocating: a step of the scan takes at most three (a bracket level holds at most two
+    // operators, and a ')' takes its '(' too), and the drain at the end takes exactly what it
+    // writes.
+    class TPopped {
+    public:
+        [[nodiscard]] std::string_view Text() const noexcept {
+            return FDrained.empty() ? std::string_view(FScan.data(), FScanned) : FDrained;
+        }
+
+    private:
+        friend class TConversionSteps;
+        std::array<char, 3> FScan{};
+        std::size_t FScanned = 0;
+        std::string_view FDrained;
     };
 
     explicit TConversionSteps(std::string_view infix);
@@ -34,7 +55,7 @@ public:
     // The input character of the step, a byte as typed; the null character for the end.
     [[nodiscard]] char Char(std::size_t step) const;
     // The characters taken off the stack, in the order taken.
-    [[nodiscard]] std::string Popped(std::size_t step) const;
+    [[nodiscard]] TPopped Popped(std::size_t step) const;
     // The character put on the stack, or the null character when the step put none.
     [[nodiscard]] char Pushed(std::size_t step) const;
     // What the step appended to the postfix text.
@@ -45,8 +66,11 @@ public:
     [[nodiscard]] std::size_t Depth(std::size_t step) const;
     // At most `limit` entries from the top of the stack after the step.
     [[nodiscard]] TStackTop Stack(std::size_t step, std::size_t limit) const;
-    // What the step did, in short Russian words (UTF-8): «снять * в запись; + в стек».
-    [[nodiscard]] std::string Description(std::size_t step) const;
+    // Why the step did what it did.
+    [[nodiscard]] TConversionReason Reason(std::size_t step) const;
+    // The top of the stack that the step compared its operator with, for the reasons that
+    // compare; the null character for the others.
+    [[nodiscard]] char Compared(std::size_t step) const;
 
 private:
     class TRecorder;
@@ -72,4 +96,6 @@ private:
     // postfix text written by then.
     std::vector<TIndex> FTops;
     std::vector<TIndex> FWrittenEnds;
+    // Per step: why it did what it did.
+    std::vector<TConversionReason> FReasons;
 };

@@ -1,5 +1,7 @@
 #include "stepswindow/ConversionModel.h"
 
+#include "explain/ConversionWords.h"
+
 namespace {
 
 QString Latin1(std::string_view text) {
@@ -62,7 +64,9 @@ QVariant TConversionModel::data(const QModelIndex& index, int role) const {
             return tr("пробел");
         return QString(QChar::fromLatin1(steps.Char(row)));
     case ActionColumn:
-        return QString::fromStdString(steps.Description(row));
+        return TConversionWords::Did(steps, row);
+    case WhyColumn:
+        return TConversionWords::Why(steps, row);
     case StackColumn: {
         const auto [stack, elided] = Stack(index.row());
         return elided ? QStringLiteral("…") + stack : stack;
@@ -84,6 +88,8 @@ QVariant TConversionModel::headerData(int section, Qt::Orientation orientation, 
         return tr("Символ");
     case ActionColumn:
         return tr("Что сделано");
+    case WhyColumn:
+        return tr("Почему");
     case StackColumn:
         return tr("Стек (снизу вверх)");
     case WrittenColumn:

@@ -7,13 +7,21 @@
 #include <utility>
 
 // The conversion's table: one row per character of the converted text and one for the end,
-// with what the step did, the stack after it (bottom to top) and the postfix text written so
-// far. Deep stacks and long written texts are elided at the start, keeping their newest part,
+// with what the step did and why, the stack after it (bottom to top) and the postfix text written
+// so far. Deep stacks and long written texts are elided at the start, keeping their newest part,
 // for every use alike: a row costs the same whatever the length of the text.
 class TConversionModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { StepColumn, CharColumn, ActionColumn, StackColumn, WrittenColumn, ColumnCount };
+    enum Column {
+        StepColumn,
+        CharColumn,
+        ActionColumn,
+        WhyColumn,
+        StackColumn,
+        WrittenColumn,
+        ColumnCount
+    };
     // Entries of the stack, and characters of the written text, shown at most.
     static constexpr std::size_t ShownStack = 24;
     static constexpr std::size_t ShownWritten = 60;

@@ -53,11 +53,12 @@ TConversionPane::TConversionPane(TConversionModel& model, QWidget* parent)
 
     FTable->setModel(&FModel);
     QHeaderView& header = *FTable->horizontalHeader();
-    // Narrow enough that the stack and the start of the written text show at the window's
-    // narrowest beside the main window.
+    // What was done and why show whole for the common steps; the stack and the written text,
+    // further right, are shown above the table as well.
     header.resizeSection(TConversionModel::StepColumn, 60);
     header.resizeSection(TConversionModel::CharColumn, 60);
     header.resizeSection(TConversionModel::ActionColumn, 200);
+    header.resizeSection(TConversionModel::WhyColumn, 330);
     header.resizeSection(TConversionModel::StackColumn, 130);
 
     QShortcut* left = StepKey(Qt::Key_Left, *this);

@@ -42,6 +42,10 @@
         <source>Записано</source>
         <translation>Written</translation>
     </message>
+    <message>
+        <source>Почему</source>
+        <translation>Why</translation>
+    </message>
 </context>
 <context>
     <name>TConversionPane</name>
@@ -116,6 +120,113 @@
     <message>
         <source>Шаг %1 из %2</source>
         <translation>Step %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>TConversionWords</name>
+    <message>
+        <source>конец — стек пуст</source>
+        <translation>end — stack empty</translation>
+    </message>
+    <message>
+        <source>конец — снять %1 в запись</source>
+        <translation>end — move %1 to the output</translation>
+    </message>
+    <message>
+        <source>операнд — в запись</source>
+        <translation>operand — to the output</translation>
+    </message>
+    <message>
+        <source>( — в стек</source>
+        <translation>( — onto the stack</translation>
+    </message>
+    <message>
+        <source>) — снять (</source>
+        <translation>) — take off (</translation>
+    </message>
+    <message>
+        <source>) — снять %1 в запись, снять (</source>
+        <translation>) — move %1 to the output, take off (</translation>
+    </message>
+    <message>
+        <source>) — ( не найдена</source>
+        <translation>) — ( not found</translation>
+    </message>
+    <message>
+        <source>) — снять %1 в запись, ( не найдена</source>
+        <translation>) — move %1 to the output, ( not found</translation>
+    </message>
+    <message>
+        <source>%1 в стек</source>
+        <translation>%1 onto the stack</translation>
+    </message>
+    <message>
+        <source>снять %1 в запись; %2 в стек</source>
+        <translation>move %1 to the output; %2 onto the stack</translation>
+    </message>
+    <message>
+        <source>пробел — пропустить</source>
+        <translation>blank — skip</translation>
+    </message>
+    <message>
+        <source>другой символ — пропустить</source>
+        <translation>other character — skip</translation>
+    </message>
+    <message>
+        <source>операнд сразу в запись</source>
+        <translation>an operand goes straight to the output</translation>
+    </message>
+    <message>
+        <source>( открывает уровень: в стек</source>
+        <translation>( opens a level: onto the stack</translation>
+    </message>
+    <message>
+        <source>): операторы уровня в запись, ( убрать</source>
+        <translation>): the level's operators to the output, ( dropped</translation>
+    </message>
+    <message>
+        <source>нет открытой (: весь стек в запись</source>
+        <translation>no ( open: the whole stack to the output</translation>
+    </message>
+    <message>
+        <source>стек пуст: %1 в стек</source>
+        <translation>the stack is empty: %1 onto the stack</translation>
+    </message>
+    <message>
+        <source>на вершине (: %1 в стек</source>
+        <translation>( on top: %1 onto the stack</translation>
+    </message>
+    <message>
+        <source>%1 связывает сильнее, чем %2: %1 в стек</source>
+        <translation>%1 binds more tightly than %2: %1 onto the stack</translation>
+    </message>
+    <message>
+        <source>%2 связывает сильнее, чем %1: снять %2 в запись, %1 в стек</source>
+        <translation>%2 binds more tightly than %1: %2 to the output, %1 onto the stack</translation>
+    </message>
+    <message>
+        <source>на вершине %2 с тем же приоритетом, что %1: группировка слева, снять %2 в запись</source>
+        <translation>%2 on top binds as tightly as %1: grouping from the left, %2 to the output</translation>
+    </message>
+    <message>
+        <source>%2 связывает сильнее, чем %1, а %3 под ним — так же: группировка слева, снять %2%3 в запись</source>
+        <translation>%2 binds more tightly than %1, and %3 below it as tightly: grouping from the left, %2%3 to the output</translation>
+    </message>
+    <message>
+        <source>пробел ничего не меняет: пропустить</source>
+        <translation>a blank changes nothing: skipped</translation>
+    </message>
+    <message>
+        <source>символ вне языка: пропустить</source>
+        <translation>a character outside the language: skipped</translation>
+    </message>
+    <message>
+        <source>в конце стек выгружается в запись</source>
+        <translation>at the end the stack is emptied into the output</translation>
+    </message>
+    <message>
+        <source>в конце стек пуст: записывать нечего</source>
+        <translation>at the end the stack is empty: nothing to write</translation>
     </message>
 </context>
 <context>

@@ -94,10 +94,11 @@ TEST(Batch, steps_are_given_only_when_named_and_describe_the_typed_text) {
     EXPECT_EQ(Answers("a").find("steps"), std::string::npos);
     EXPECT_EQ(
         Answers("a1-0", {"--typed", "--fields", "typed,conversion_steps,simplification_steps"}),
-        R"js({"typed":"a-0","conversion_steps":[{"char":"a","popped":"","pushed":"","wrote":"a "},)js"
-        R"js({"char":"-","popped":"","pushed":"-","wrote":""},)js"
-        R"js({"char":"0","popped":"","pushed":"","wrote":"0 "},)js"
-        R"js({"char":"","popped":"-","pushed":"","wrote":"-"}],)js"
+        R"js({"typed":"a-0","conversion_steps":[)js"
+        R"js({"char":"a","popped":"","pushed":"","wrote":"a ","why":"operand"},)js"
+        R"js({"char":"-","popped":"","pushed":"-","wrote":"","why":"push_empty"},)js"
+        R"js({"char":"0","popped":"","pushed":"","wrote":"0 ","why":"operand"},)js"
+        R"js({"char":"","popped":"-","pushed":"","wrote":"-","why":"drain"}],)js"
         R"js("simplification_steps":[{"rule":3,"at":0}]})js"
         "\n");
 }

@@ -10,7 +10,7 @@ namespace {
 // A step as popped,pushed,wrote,stack bottom-to-top, with '.' for nothing pushed.
 std::string Row(const TConversionSteps& steps, std::size_t step) {
     const char pushed = steps.Pushed(step);
-    return steps.Popped(step) + ',' + (pushed ? pushed : '.') + ',' +
+    return std::string(steps.Popped(step).Text()) + ',' + (pushed ? pushed : '.') + ',' +
            std::string(steps.Wrote(step)) + ',' + steps.Stack(step, steps.Count()).Entries;
 }
 
@@ -62,7 +62,8 @@ void ExpectConsistent(const TConversionSteps& steps) {
     std::string written;
     ASSERT_EQ(steps.Count(), steps.Infix().size() + 1);
     for (std::size_t step = 0; step < steps.Count(); ++step) {
-        for (const char c : steps.Popped(step)) {
+        const TConversionSteps::TPopped popped = steps.Popped(step);
+        for (const char c : popped.Text()) {
             ASSERT_FALSE(stack.empty()) << "step " << step;
             ASSERT_EQ(stack.back(), c) << "step " << step;
             stack.pop_back();
@@ -95,50 +96,51 @@ TEST(ConversionSteps, replay_of_the_recorded_steps_matches_for_any_bytes) {
     }
 }
 
-struct DescriptionCase {
+// The reasons of a text's steps, each code followed by the top compared, if any.
+std::string Reasons(const TConversionSteps& steps) {
+    std::string reasons;
+    for (std::size_t step = 0; step < steps.Count(); ++step) {
+        reasons += (step ? " " : "") + std::string(ReasonCode(steps.Reason(step)));
+        if (steps.Compared(step))
+            reasons += std::string(":") + steps.Compared(step);
+    }
+    return reasons;
+}
+
+struct ReasonsCase {
     std::string infix;
-    std::size_t step;
-    std::string description;
+    std::string reasons;
 };
 
-void PrintTo(const DescriptionCase& description, std::ostream* out) {
-    *out << testing::PrintToString(description.infix) << " step " << description.step;
+void PrintTo(const ReasonsCase& reasons, std::ostream* out) {
+    *out << testing::PrintToString(reasons.infix);
 }
 
-class Descriptions : public testing::TestWithParam<DescriptionCase> {};
+class ConversionReasons : public testing::TestWithParam<ReasonsCase> {};
 
-TEST_P(Descriptions, say_what_the_step_did) {
-    const TConversionSteps steps(GetParam().infix);
-    EXPECT_EQ(steps.Description(GetParam().step), GetParam().description);
+TEST_P(ConversionReasons, name_why_each_step_did_what_it_did) {
+    EXPECT_EQ(Reasons(TConversionSteps(GetParam().infix)), GetParam().reasons);
 }
 
-const DescriptionCase DescriptionCases[] = {
-    {"a", 0, "операнд — в запись"},
-    {"7", 0, "операнд — в запись"},
-    {"(a)", 0, "( — в стек"},
-    {"(a)", 2, ") — снять ("},
-    {"(a-b)", 4, ") — снять - в запись, снять ("},
-    {"(a-b*c)", 6, ") — снять *- в запись, снять ("},
-    {"a)", 1, ") — ( не найдена"},
-    {"a+b)", 3, ") — снять + в запись, ( не найдена"},
-    {"a+b", 1, "+ в стек"},
-    {"a*b+c", 3, "снять * в запись; + в стек"},
-    {"a-b*c+d", 5, "снять *- в запись; + в стек"},
-    {"a/b*c", 3, "снять / в запись; * в стек"},
-    {"a b", 1, "пробел — пропустить"},
-    {"a\tb", 1, "другой символ — пропустить"},
-    {"a\xe9", 1, "другой символ — пропустить"},
-    {std::string("a\0", 2), 1, "другой символ — пропустить"},
-    {"a+b*c", 5, "конец — снять *+ в запись"},
-    {"a", 1, "конец — стек пуст"},
-    {"", 0, "конец — стек пуст"},
-    {"(a", 2, "конец — снять ( в запись"},
-    // A long drain is shown by its two ends.
-    {std::string(20, '(') + "+", 21,
-     "конец — снять +((((((("
-     "…(((((((( в запись"},
+const ReasonsCase ReasonsCases[] = {
+    {"", "end_empty"},
+    {"a", "operand end_empty"},
+    {"a+b*c", "operand push_empty operand push_weaker_top:+ operand drain"},
+    {"a*b+c", "operand push_empty operand pop_stronger:* operand drain"},
+    {"a-b-c", "operand push_empty operand pop_equal_left:- operand drain"},
+    {"a/b*c", "operand push_empty operand pop_equal_left:/ operand drain"},
+    {"a-b*c+d",
+     "operand push_empty operand push_weaker_top:- operand pop_stronger_equal:* operand drain"},
+    {"(a+b)*c", "open operand push_open_top operand close push_empty operand drain"},
+    {"(a)", "open operand close end_empty"},
+    {"a+b)", "operand push_empty operand no_open end_empty"},
+    {"a)", "operand no_open end_empty"},
+    {"((a)", "open open operand close drain"},
+    {"a b", "operand skip_blank operand end_empty"},
+    {"a#b", "operand skip_other operand end_empty"},
+    {std::string("\t\0\xe9", 3), "skip_other skip_other skip_other end_empty"},
 };
-INSTANTIATE_TEST_SUITE_P(Steps, Descriptions, testing::ValuesIn(DescriptionCases));
+INSTANTIATE_TEST_SUITE_P(Texts, ConversionReasons, testing::ValuesIn(ReasonsCases));
 
 TEST(ConversionSteps, a_deep_stack_is_shown_by_its_top_and_the_count_below) {
     const std::size_t depth = 1'000'000;
@@ -148,14 +150,14 @@ TEST(ConversionSteps, a_deep_stack_is_shown_by_its_top_and_the_count_below) {
     EXPECT_EQ(steps.Stack(last, 3), (TConversionSteps::TStackTop{"((*", depth - 2}));
     EXPECT_EQ(steps.Stack(last, 0), (TConversionSteps::TStackTop{"", depth + 1}));
     EXPECT_EQ(steps.Stack(0, 5), (TConversionSteps::TStackTop{"(", 0}));
-    EXPECT_EQ(steps.Popped(last + 1).size(), depth + 1);
+    EXPECT_EQ(steps.Popped(last + 1).Text(), "*" + std::string(depth, '('));
     EXPECT_EQ(steps.Postfix().size(), 2 + depth + 1);
-    EXPECT_EQ(steps.Description(last + 1), "конец — снять *(((((((…(((((((( в запись");
+    EXPECT_EQ(steps.Reason(last + 1), TConversionReason::Drain);
 }
 
 TEST(ConversionSteps, a_step_past_the_end_is_refused) {
     const TConversionSteps steps("a+b");
-    EXPECT_THROW((void)steps.Description(4), std::out_of_range);
+    EXPECT_THROW((void)steps.Reason(4), std::out_of_range);
     EXPECT_THROW((void)steps.Popped(4), std::out_of_range);
     EXPECT_THROW((void)steps.Stack(4, 1), std::out_of_range);
     EXPECT_THROW((void)steps.Written(4), std::out_of_range);

@@ -29,21 +29,44 @@ private slots:
     void conversion_row_shows_its_step_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("row");
-        QTest::addColumn<QStringList>("cells"); // step, character, action, stack, written
+        // step, character, action, why, stack, written
+        QTest::addColumn<QStringList>("cells");
         QTest::newRow("operand") << QByteArray("a+b*c") << 0
-                                 << QStringList{"1", "a", "операнд — в запись", "", "a "};
+                                 << QStringList{
+                                        "1", "a", "операнд — в запись", "операнд сразу в запись",
+                                        "",  "a "};
         QTest::newRow("tighter operator stacked")
-            << QByteArray("a+b*c") << 3 << QStringList{"4", "*", "* в стек", "+*", "a b "};
+            << QByteArray("a+b*c") << 3
+            << QStringList{"4",  "*",   "* в стек", "* связывает сильнее, чем +: * в стек",
+                           "+*", "a b "};
         QTest::newRow("looser operator writes the tighter")
             << QByteArray("a*b+c") << 3
-            << QStringList{"4", "+", "снять * в запись; + в стек", "+", "a b * "};
+            << QStringList{"4",
+                           "+",
+                           "снять * в запись; + в стек",
+                           "* связывает сильнее, чем +: снять * в запись, + в стек",
+                           "+",
+                           "a b * "};
         QTest::newRow("closing bracket")
-            << QByteArray("(a+b)*c") << 4
-            << QStringList{"5", ")", ") — снять + в запись, снять (", "", "a b + "};
+            << QByteArray("(a+b)*c") << 4 << QStringList{"5",
+                                                         ")",
+                                                         ") — снять + в запись, снять (",
+                                                         "): операторы уровня в запись, ( убрать",
+                                                         "",
+                                                         "a b + "};
         QTest::newRow("blank") << QByteArray("a +b") << 1
-                               << QStringList{"2", "пробел", "пробел — пропустить", "", "a "};
+                               << QStringList{"2",
+                                              "пробел",
+                                              "пробел — пропустить",
+                                              "пробел ничего не меняет: пропустить",
+                                              "",
+                                              "a "};
         QTest::newRow("end") << QByteArray("a+b*c") << 5
-                             << QStringList{"6", "конец", "конец — снять *+ в запись", "",
+                             << QStringList{"6",
+                                            "конец",
+                                            "конец — снять *+ в запись",
+                                            "в конце стек выгружается в запись",
+                                            "",
                                             "a b c *+"};
     }
 
@@ -68,7 +91,8 @@ private slots:
         QTest::addColumn<QStringList>("titles");
         QTest::newRow("conversion")
             << true
-            << QStringList{"Шаг", "Символ", "Что сделано", "Стек (снизу вверх)", "Записано"};
+            << QStringList{"Шаг",     "Символ", "Что сделано", "Почему", "Стек (снизу вверх)",
+                           "Записано"};
         QTest::newRow("simplification")
             << false << QStringList{"№", "Правило", "Где", "Было", "Стало"};
     }

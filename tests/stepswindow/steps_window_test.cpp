@@ -410,7 +410,7 @@ private slots:
         QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
         QStringList lines = QApplication::clipboard()->text().split('\n');
         QCOMPARE(lines.size(), 4); // the titles, two rows and the final line break
-        QCOMPARE(lines[0], "Шаг\tСимвол\tЧто сделано\tСтек (снизу вверх)\tЗаписано");
+        QCOMPARE(lines[0], "Шаг\tСимвол\tЧто сделано\tПочему\tСтек (снизу вверх)\tЗаписано");
         for (int line : {1, 2}) {
             QStringList shown;
             for (int column = 0; column < window.ConversionModel().columnCount(); ++column)
@@ -419,9 +419,10 @@ private slots:
         }
         const QStringList cells = lines[2].split('\t');
         QCOMPARE(cells[1], "a");
-        QCOMPARE(cells[3], "…" + QString(TConversionModel::ShownStack - 1, '(') + "+");
-        QCOMPARE(cells[4].size(), qsizetype(TConversionModel::ShownWritten + 1));
-        QVERIFY(cells[4].startsWith("…"));
+        QCOMPARE(cells[3], "операнд сразу в запись");
+        QCOMPARE(cells[4], "…" + QString(TConversionModel::ShownStack - 1, '(') + "+");
+        QCOMPARE(cells[5].size(), qsizetype(TConversionModel::ShownWritten + 1));
+        QVERIFY(cells[5].startsWith("…"));
 
         // The context menu offers both, and «Выделить всё» takes every row.
         QStringList entries;
@@ -461,8 +462,9 @@ private slots:
         qsizetype longest = 0;
         for (const QString& line : lines)
             longest = std::max(longest, line.size());
-        // Step, character, what was done, 25 of the stack and 61 of the written text.
-        QVERIFY2(longest <= 140, qPrintable(QString::number(longest)));
+        // Step, character, what was done, why (under 90), 25 of the stack and 61 of the written
+        // text.
+        QVERIFY2(longest <= 230, qPrintable(QString::number(longest)));
     }
 
     // From the table, Tab runs through every control of the tab once, in reading order, and
@@ -632,13 +634,14 @@ private slots:
     void each_step_is_told_to_screen_readers_data() {
         QTest::addColumn<QString>("move");
         QTest::addColumn<QString>("told");
-        const QString fourth = "Шаг: 4; Символ: *; Что сделано: * в стек; Стек (снизу вверх): "
-                               "+*; Записано: a b ";
+        const QString fourth = "Шаг: 4; Символ: *; Что сделано: * в стек; Почему: * связывает "
+                               "сильнее, чем +: * в стек; Стек (снизу вверх): +*; Записано: a b ";
         QTest::newRow("Вперёд") << "Forward" << fourth;
         QTest::newRow("Right") << "Right" << fourth;
         QTest::newRow("End") << "End"
                              << "Шаг: 6; Символ: конец; Что сделано: конец — снять *+ в запись; "
-                                "Стек (снизу вверх): пусто; Записано: a b c *+";
+                                "Почему: в конце стек выгружается в запись; Стек (снизу вверх): "
+                                "пусто; Записано: a b c *+";
         QTest::newRow("a rewrite")
             << "Down"
             << "№: 2; Правило: 2: x+0 → x; Где: корень, пункт 1; Было: (a)+(0); Стало: a";

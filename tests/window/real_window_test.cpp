@@ -445,8 +445,8 @@ private slots:
                          "Right", "Right"}));
         QTRY_COMPARE(
             Description(StepsControl(QStringLiteral("table"), QStringLiteral("Преобразование"))),
-            QStringLiteral("Шаг: 8; Символ: y; Что сделано: операнд — в запись; "
-                           "Стек (снизу вверх): *(; Записано: x 0 + y "));
+            QStringLiteral("Шаг: 8; Символ: y; Что сделано: операнд — в запись; Почему: операнд "
+                           "сразу в запись; Стек (снизу вверх): *(; Записано: x 0 + y "));
         QTest::qWait(300);
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(steps);
         QVERIFY(!shot.isNull());
