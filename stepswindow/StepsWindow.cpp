@@ -1,5 +1,7 @@
 #include "stepswindow/StepsWindow.h"
 
+#include "stepswindow/BuildModel.h"
+#include "stepswindow/BuildPane.h"
 #include "stepswindow/ConversionModel.h"
 #include "stepswindow/ConversionPane.h"
 #include "stepswindow/KeyHint.h"
@@ -26,7 +28,7 @@
 
 namespace {
 
-enum Tab { ConversionTab, SimplificationTab, PictureTab };
+enum Tab { ConversionTab, BuildTab, SimplificationTab, PictureTab };
 
 // A page whose controls may need more width than the window has at its narrowest: it scrolls
 // instead of widening the window.
@@ -45,9 +47,9 @@ TStepsWindow::TStepsWindow(QWidget* owner)
     // A window of the owner's, not modal, that the window manager keeps above the owner: a
     // click on one of the owner's commands does not bury the steps that it changes.
     : QWidget(owner, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      FConversionModel(new TConversionModel(this)),
+      FConversionModel(new TConversionModel(this)), FBuildModel(new TBuildModel(this)),
       FSimplificationModel(new TSimplificationModel(this)), FTabs(new QTabWidget(this)),
-      FConversion(new TConversionPane(*FConversionModel)),
+      FConversion(new TConversionPane(*FConversionModel)), FBuild(new TBuildPane(*FBuildModel)),
       FSimplification(new TSimplificationPane(*FSimplificationModel)), FPicture(new TPicturePane),
       FClose(new QPushButton(tr("&Закрыть"), this)) {
     setWindowTitle(tr("Ход решения"));
@@ -104,6 +106,7 @@ void TStepsWindow::AddTabs() {
     for (const auto& [page, title, what] :
          {std::tuple<QWidget*, QString, QString>{FConversion, tr("&Преобразование"),
                                                  tr("Перевод в обратную запись по шагам")},
+          {FBuild, tr("Построение &дерева"), tr("Построение дерева из обратной записи по шагам")},
           {FSimplification, tr("&Упрощение"), tr("Перезаписи упрощения")},
           {Scrolled(*FPicture), tr("&Рисунок дерева"), tr("Дерево, нарисованное по слоям")}}) {
         const int tab = FTabs->addTab(page, title);
@@ -131,8 +134,11 @@ void TStepsWindow::ChainFocus() {
     QList<QWidget*> chain;
     chain << FTabs->tabBar() << &FConversion->Text() << &FConversion->Position()
           << &FConversion->BackButton() << &FConversion->ForwardButton() << &FConversion->Action()
-          << &FConversion->Written() << &FConversion->Table() << &FSimplification->Summary()
-          << &FSimplification->Table() << &FSimplification->Picture() << &FSimplification->After();
+          << &FConversion->Written() << &FConversion->Table() << &FBuild->Position()
+          << &FBuild->BackButton() << &FBuild->ForwardButton() << &FBuild->Action()
+          << &FBuild->Stack() << &FBuild->Table() << &FBuild->Picture()
+          << &FSimplification->Summary() << &FSimplification->Table() << &FSimplification->Picture()
+          << &FSimplification->After();
     for (QWidget* page : {static_cast<QWidget*>(FSimplification), static_cast<QWidget*>(FPicture)})
         for (QWidget* control : page->findChildren<QWidget*>())
             if ((control->focusPolicy() & Qt::TabFocus) && !chain.contains(control))
@@ -144,6 +150,8 @@ void TStepsWindow::ChainFocus() {
 
 QWidget& TStepsWindow::Main(int tab) const {
     switch (tab) {
+    case BuildTab:
+        return FBuild->Table();
     case SimplificationTab:
         return FSimplification->Table();
     case PictureTab:
@@ -177,6 +185,9 @@ void TStepsWindow::PlaceBeside(const QWidget& owner) {
 void TStepsWindow::ShowConversion(std::shared_ptr<const TConversionWork> work) {
     FConversionWork = std::move(work);
     FConversionModel->SetWork(FConversionWork);
+    FBuildModel->SetWork(FConversionWork
+                             ? std::make_shared<const TBuildWork>(FConversionWork->Steps.Postfix())
+                             : nullptr);
     FSimplification->SetConvertedTree(FConversionWork ? FConversionWork->Tree : nullptr);
 }
 

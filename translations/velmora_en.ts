@@ -13,6 +13,163 @@
     </message>
 </context>
 <context>
+    <name>TBuildModel</name>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Символ</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>Что сделано</source>
+        <translation>What was done</translation>
+    </message>
+    <message>
+        <source>Деревьев в стеке</source>
+        <translation>Trees on the stack</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildPane</name>
+    <message>
+        <source>&amp;Назад</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Вперёд</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Номер шага</source>
+        <translation>Step number</translation>
+    </message>
+    <message>
+        <source>Что сделано</source>
+        <translation>What was done</translation>
+    </message>
+    <message>
+        <source>Стек деревьев</source>
+        <translation>Stack of trees</translation>
+    </message>
+    <message>
+        <source>Построение дерева</source>
+        <translation>Tree building</translation>
+    </message>
+    <message>
+        <source>Деревья в стеке</source>
+        <translation>Trees on the stack</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Предыдущий шаг</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>Следующий шаг</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>Что сделано:</source>
+        <translation>What was done:</translation>
+    </message>
+    <message>
+        <source>В стеке:</source>
+        <translation>On the stack:</translation>
+    </message>
+    <message>
+        <source>Шагов нет</source>
+        <translation>No steps</translation>
+    </message>
+    <message>
+        <source>Выражение ещё не преобразовано.</source>
+        <translation>The expression has not been converted yet.</translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>деревьев: %1</source>
+        <translation>trees: %1</translation>
+    </message>
+    <message>
+        <source>; показаны верхние %1, ниже ещё %2</source>
+        <translation>; the top %1 shown, %2 more below</translation>
+    </message>
+    <message>
+        <source>; у больших деревьев — только верхние уровни</source>
+        <translation>; big trees only down to some level</translation>
+    </message>
+    <message>
+        <source>Стек пуст.</source>
+        <translation>The stack is empty.</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildWords</name>
+    <message>
+        <source>лист %1</source>
+        <translation>leaf %1</translation>
+    </message>
+    <message>
+        <source>дерево с корнем %1</source>
+        <translation>tree with the root %1</translation>
+    </message>
+    <message>
+        <source>дерево %1</source>
+        <translation>tree %1</translation>
+    </message>
+    <message>
+        <source>конец</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>операнд: новый лист %1 в стек</source>
+        <translation>operand: a new leaf %1 onto the stack</translation>
+    </message>
+    <message>
+        <source>%1: правый операнд — %2, левый — %3; новый узел в стек</source>
+        <translation>%1: right operand — %2, left — %3; the new node onto the stack</translation>
+    </message>
+    <message>
+        <source>%1: нет левого операнда — построение остановлено</source>
+        <translation>%1: no left operand — the build stops</translation>
+    </message>
+    <message>
+        <source>%1: нет ни одного операнда — построение остановлено</source>
+        <translation>%1: no operand at all — the build stops</translation>
+    </message>
+    <message>
+        <source>не операнд и не оператор — пропущен</source>
+        <translation>neither an operand nor an operator — passed over</translation>
+    </message>
+    <message>
+        <source>результат — %1</source>
+        <translation>result — %1</translation>
+    </message>
+    <message>
+        <source>результат пуст: оператору не хватило операндов</source>
+        <translation>the result is empty: an operator lacked operands</translation>
+    </message>
+    <message>
+        <source>результат пуст: в записи нет ни одного операнда</source>
+        <translation>the result is empty: the notation holds no operand</translation>
+    </message>
+    <message>
+        <source>; отброшено деревьев: %1</source>
+        <translation>; trees dropped: %1</translation>
+    </message>
+</context>
+<context>
     <name>TConversionModel</name>
     <message>
         <source>конец</source>
@@ -532,6 +689,14 @@
     <message>
         <source>Дерево, нарисованное по слоям</source>
         <translation>The tree drawn in layers</translation>
+    </message>
+    <message>
+        <source>Построение &amp;дерева</source>
+        <translation>&amp;Tree building</translation>
+    </message>
+    <message>
+        <source>Построение дерева из обратной записи по шагам</source>
+        <translation>Building the tree from the postfix notation, step by step</translation>
     </message>
 </context>
 <context>

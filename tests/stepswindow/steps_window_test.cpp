@@ -2,6 +2,7 @@
 #include "platform/Contrast.h"
 #include "platform/Edit.h"
 #include "platform/TreeView.h"
+#include "stepswindow/BuildPane.h"
 #include "stepswindow/ConversionModel.h"
 #include "stepswindow/ConversionPane.h"
 #include "stepswindow/MarkedText.h"
@@ -211,26 +212,31 @@ private slots:
     void controls_are_named_for_screen_readers_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("kind");
-        QTest::newRow("conversion table") << "Преобразование" << QByteArray("TStepsTable");
-        QTest::newRow("simplification table") << "Упрощение" << QByteArray("TStepsTable");
-        QTest::newRow("picture") << "Рисунок дерева" << QByteArray("TTreePicture");
-        QTest::newRow("stack") << "Стек" << QByteArray("TStackColumn");
-        QTest::newRow("back") << "Назад" << QByteArray("QPushButton");
-        QTest::newRow("forward") << "Вперёд" << QByteArray("QPushButton");
-        QTest::newRow("svg") << "Сохранить SVG…" << QByteArray("QPushButton");
-        QTest::newRow("png") << "Сохранить PNG…" << QByteArray("QPushButton");
+        QTest::addColumn<int>("count");
+        QTest::newRow("conversion table") << "Преобразование" << QByteArray("TStepsTable") << 1;
+        QTest::newRow("build table") << "Построение дерева" << QByteArray("TStepsTable") << 1;
+        QTest::newRow("simplification table") << "Упрощение" << QByteArray("TStepsTable") << 1;
+        QTest::newRow("picture") << "Рисунок дерева" << QByteArray("TTreePicture") << 1;
+        QTest::newRow("trees on the stack") << "Деревья в стеке" << QByteArray("TTreePicture") << 1;
+        QTest::newRow("stack") << "Стек" << QByteArray("TStackColumn") << 1;
+        // One in each tab that steps.
+        QTest::newRow("back") << "Назад" << QByteArray("QPushButton") << 2;
+        QTest::newRow("forward") << "Вперёд" << QByteArray("QPushButton") << 2;
+        QTest::newRow("svg") << "Сохранить SVG…" << QByteArray("QPushButton") << 1;
+        QTest::newRow("png") << "Сохранить PNG…" << QByteArray("QPushButton") << 1;
     }
 
     void controls_are_named_for_screen_readers() {
         QFETCH(QString, name);
         QFETCH(QByteArray, kind);
+        QFETCH(int, count);
         const TStepsWindow& window = Open();
         int named = 0;
         for (QWidget* widget : window.findChildren<QWidget*>())
             named +=
                 QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name) == name &&
                 widget->metaObject()->className() == kind;
-        QCOMPARE(named, 1);
+        QCOMPARE(named, count);
     }
 
     void every_control_has_a_name() {
@@ -496,7 +502,8 @@ private slots:
     void tab_leaves_each_table_for_a_button_and_the_tab_bar_data() {
         QTest::addColumn<int>("tab");
         QTest::newRow("conversion") << 0;
-        QTest::newRow("simplification") << 1;
+        QTest::newRow("build") << 1;
+        QTest::newRow("simplification") << 2;
     }
 
     void tab_leaves_each_table_for_a_button_and_the_tab_bar() {
@@ -504,8 +511,9 @@ private slots:
         Run("a*1+0", "CS");
         TStepsWindow& window = OpenActive();
         window.Tabs().setCurrentIndex(tab);
-        TStepsTable& table =
-            tab == 0 ? window.Conversion().Table() : window.Simplification().Table();
+        TStepsTable& table = tab == 0   ? window.Conversion().Table()
+                             : tab == 1 ? window.Build().Table()
+                                        : window.Simplification().Table();
         QCOMPARE(QApplication::focusWidget(), &table);
         // The focus made a row current, and so selected it.
         const QModelIndexList selected = table.selectionModel()->selectedRows();
@@ -529,10 +537,11 @@ private slots:
         QTest::addColumn<int>("tab"); // -1: closed
         QTest::newRow("Ctrl+Tab") << "Ctrl+Tab" << 1;
         QTest::newRow("Ctrl+PgDown") << "Ctrl+PgDown" << 1;
-        QTest::newRow("Ctrl+Shift+Tab") << "Ctrl+Shift+Backtab" << 2;
-        QTest::newRow("Ctrl+PgUp") << "Ctrl+PgUp" << 2;
-        QTest::newRow("Alt+У") << "Alt+У" << 1;
-        QTest::newRow("Alt+Р") << "Alt+Р" << 2;
+        QTest::newRow("Ctrl+Shift+Tab") << "Ctrl+Shift+Backtab" << 3;
+        QTest::newRow("Ctrl+PgUp") << "Ctrl+PgUp" << 3;
+        QTest::newRow("Alt+Д") << "Alt+Д" << 1;
+        QTest::newRow("Alt+У") << "Alt+У" << 2;
+        QTest::newRow("Alt+Р") << "Alt+Р" << 3;
         QTest::newRow("Alt+П") << "Alt+П" << 0;
         QTest::newRow("Escape") << "Esc" << -1;
         QTest::newRow("Ctrl+W") << "Ctrl+W" << -1;
@@ -652,7 +661,7 @@ private slots:
         window.Conversion().GoTo(2);
         TStepsTable* table = &window.Conversion().Table();
         if (move == "Down") {
-            window.Tabs().setCurrentIndex(1);
+            window.Tabs().setCurrentIndex(2);
             table = &window.Simplification().Table();
             table->GoTo(0);
         }
