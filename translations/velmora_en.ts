@@ -486,6 +486,25 @@
     </message>
 </context>
 <context>
+    <name>TRewriteWords</name>
+    <message>
+        <source>левый операнд — лист %1</source>
+        <translation>the left operand is the leaf %1</translation>
+    </message>
+    <message>
+        <source>правый операнд — лист %1</source>
+        <translation>the right operand is the leaf %1</translation>
+    </message>
+    <message>
+        <source>оба операнда — лист %1</source>
+        <translation>both operands are the leaf %1</translation>
+    </message>
+    <message>
+        <source>один из операндов — лист %1</source>
+        <translation>one of the operands is the leaf %1</translation>
+    </message>
+</context>
+<context>
     <name>TSimplificationModel</name>
     <message>
         <source>№</source>
@@ -510,6 +529,10 @@
     <message>
         <source>Где</source>
         <translation>Where</translation>
+    </message>
+    <message>
+        <source>Почему</source>
+        <translation>Why</translation>
     </message>
 </context>
 <context>
