@@ -326,6 +326,140 @@
     </message>
 </context>
 <context>
+    <name>TInputStrip</name>
+    <message>
+        <source>; построится %1</source>
+        <translation>; the build gives %1</translation>
+    </message>
+    <message>
+        <source>; дерево будет пустым</source>
+        <translation>; the tree will be empty</translation>
+    </message>
+    <message>
+        <source>Преобразование</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Запись выражения</source>
+        <translation>The expression as written</translation>
+    </message>
+    <message>
+        <source>Отвергнутые клавиши</source>
+        <translation>Refused keys</translation>
+    </message>
+    <message>
+        <source>Преобразование:</source>
+        <translation>Conversion:</translation>
+    </message>
+    <message>
+        <source>Запись:</source>
+        <translation>Expression:</translation>
+    </message>
+    <message>
+        <source>«Преобразовать в дерево» доступна</source>
+        <translation>«Convert to tree» is enabled</translation>
+    </message>
+    <message>
+        <source>«Преобразовать в дерево» недоступна: %1</source>
+        <translation>«Convert to tree» is disabled: %1</translation>
+    </message>
+    <message>
+        <source>Отвергнутые &amp;клавиши: %1</source>
+        <translation>Refused &amp;keys: %1</translation>
+    </message>
+    <message>
+        <source>Отвергнутые клавиши: %1</source>
+        <translation>Refused keys: %1</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть клавиши, которые не приняло поле ввода</source>
+        <translation>Show or hide the keys that the input box refused</translation>
+    </message>
+    <message>
+        <source>позиция %1: %2</source>
+        <translation>position %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TInputWords</name>
+    <message>
+        <source>пробел</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>символ с кодом %1</source>
+        <translation>the character of code %1</translation>
+    </message>
+    <message>
+        <source>%1 в начале: нужен операнд или (</source>
+        <translation>%1 at the start: an operand or ( is needed</translation>
+    </message>
+    <message>
+        <source>%1 после %2: нужен операнд или (</source>
+        <translation>%1 after %2: an operand or ( is needed</translation>
+    </message>
+    <message>
+        <source>%1 после %2: нужен оператор или )</source>
+        <translation>%1 after %2: an operator or ) is needed</translation>
+    </message>
+    <message>
+        <source>( после %1: нужен оператор</source>
+        <translation>( after %1: an operator is needed</translation>
+    </message>
+    <message>
+        <source>): нет открытой скобки</source>
+        <translation>): no bracket is open</translation>
+    </message>
+    <message>
+        <source>(): пустые скобки, нужен операнд</source>
+        <translation>(): empty brackets, an operand is needed</translation>
+    </message>
+    <message>
+        <source>) после %1: нужен операнд</source>
+        <translation>) after %1: an operand is needed</translation>
+    </message>
+    <message>
+        <source>%1: символ вне языка</source>
+        <translation>%1: a character outside the language</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>только пробелы</source>
+        <translation>blanks only</translation>
+    </message>
+    <message>
+        <source>в конце оператор %1</source>
+        <translation>ends in the operator %1</translation>
+    </message>
+    <message>
+        <source>скобка не закрыта</source>
+        <translation>a bracket is not closed</translation>
+    </message>
+    <message>
+        <source>) в позиции %1 не закрывает ни одной скобки</source>
+        <translation>) at position %1 closes no bracket</translation>
+    </message>
+    <message>
+        <source>скобка, открытая в позиции %1, не закрыта</source>
+        <translation>the bracket opened at position %1 is not closed</translation>
+    </message>
+    <message>
+        <source>выражение записано верно</source>
+        <translation>the expression is well formed</translation>
+    </message>
+    <message>
+        <source>запись не закончена: %1</source>
+        <translation>the expression is not complete: %1</translation>
+    </message>
+    <message>
+        <source>позиция %1: %2</source>
+        <translation>position %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Вводите выражение сюда:</source>

@@ -5,6 +5,7 @@
 #include "stepswindow/BuildPane.h"
 #include "stepswindow/ConversionModel.h"
 #include "stepswindow/ConversionPane.h"
+#include "stepswindow/InputStrip.h"
 #include "stepswindow/MarkedText.h"
 #include "stepswindow/PicturePane.h"
 #include "stepswindow/SimplificationModel.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
+#include <QToolButton>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -478,10 +480,13 @@ private slots:
         TStepsWindow& window = OpenActive();
         TConversionPane& pane = window.Conversion();
         QCOMPARE(QApplication::focusWidget(), &pane.Table());
-        const QWidgetList chain{
-            &pane.Table(),         &window.CloseButton(), window.Tabs().tabBar(),
-            &pane.Text(),          &pane.Position(),      &pane.BackButton(),
-            &pane.ForwardButton(), &pane.Action(),        &pane.Written()};
+        const TInputStrip& input = window.Input();
+        const QWidgetList chain{&pane.Table(),         &window.CloseButton(),
+                                &input.Convert(),      &input.Form(),
+                                &input.RefusalsButton(), window.Tabs().tabBar(),
+                                &pane.Text(),          &pane.Position(),
+                                &pane.BackButton(),    &pane.ForwardButton(),
+                                &pane.Action(),        &pane.Written()};
         pane.GoTo(1); // both buttons enabled
         for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
             QWidgetList visited;
@@ -521,7 +526,8 @@ private slots:
         QCOMPARE(selected.front().row(), table.currentIndex().row());
         bool button = false;
         bool tabBar = false;
-        for (int press = 0; press < 4; ++press) {
+        // Through the table's tab and the input's three stops above the tabs.
+        for (int press = 0; press < 7; ++press) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             button |= qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr;
             tabBar |= QApplication::focusWidget() == window.Tabs().tabBar();
