@@ -11,6 +11,10 @@ std::string TInputFollower::Text() const {
     return FInput.Text();
 }
 
+qsizetype TInputFollower::Length() const noexcept {
+    return FInput.text().size();
+}
+
 void TInputFollower::FollowRefusal(char key) {
     // The filter judges a key as if typed at the end of the text; it was typed at the caret.
     FRefusals.push_back({std::size_t(FInput.cursorPosition()), key, DecideKey(FInput.Text(), key)});

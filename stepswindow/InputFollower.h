@@ -26,6 +26,8 @@ public:
     TInputFollower(const TEdit& input, QObject* parent);
 
     [[nodiscard]] std::string Text() const;
+    // The text's length, without copying it.
+    [[nodiscard]] qsizetype Length() const noexcept;
     // The latest keys swallowed, the oldest first.
     [[nodiscard]] const std::deque<TRefusal>& Refusals() const noexcept { return FRefusals; }
 

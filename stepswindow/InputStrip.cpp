@@ -38,6 +38,9 @@ TInputStrip::TInputStrip(QWidget* parent)
     FRefusals->setVisible(false);
     // A few rows, so that the tabs below keep their room.
     FRefusals->setMaximumHeight(FRefusals->fontMetrics().lineSpacing() * 6);
+    FLater.setSingleShot(true);
+    FLater.setInterval(Pause);
+    connect(&FLater, &QTimer::timeout, this, &TInputStrip::Refresh);
     connect(FToggle, &QToolButton::toggled, this, [this](bool open) {
         FToggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
         FRefusals->setVisible(open);
@@ -60,11 +63,19 @@ void TInputStrip::Follow(const TInputFollower& follower) {
     if (FFollower)
         disconnect(FFollower, nullptr, this, nullptr);
     FFollower = &follower;
-    connect(&follower, &TInputFollower::Changed, this, &TInputStrip::Refresh);
+    connect(&follower, &TInputFollower::Changed, this, &TInputStrip::Changed);
     Refresh();
 }
 
+void TInputStrip::Changed() {
+    if (FFollower && FFollower->Length() > LongText)
+        FLater.start();
+    else
+        Refresh();
+}
+
 void TInputStrip::Refresh() {
+    FLater.stop();
     if (FFollower)
         Show(FFollower->Text(), FFollower->Refusals());
 }

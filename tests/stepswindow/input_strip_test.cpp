@@ -173,6 +173,19 @@ private slots:
                  QStringLiteral("Отвергнутые &клавиши: %1").arg(refused.size()));
     }
 
+    // A long text is followed once typing pauses: the words of each key would hold the input box
+    // up for tens of milliseconds on a text of a million characters.
+    void follows_a_long_text_once_typing_pauses() {
+        TInputStrip& strip = Strip();
+        const QString longText = "a" + QStringLiteral("+a").repeated(TInputStrip::LongText / 2);
+        MainForm->Einput->setText(longText + "+");
+        MainForm->Einput->setText(longText);
+        QCOMPARE(strip.Convert().Value(),
+                 QStringLiteral("«Преобразовать в дерево» недоступна: пусто"));
+        QTRY_COMPARE(strip.Convert().Value(), QStringLiteral("«Преобразовать в дерево» доступна"));
+        QCOMPARE(strip.Form().Value(), QStringLiteral("выражение записано верно"));
+    }
+
     void keeps_the_latest_twenty_keys() {
         TInputStrip& strip = Strip();
         QTest::keyClicks(MainForm->Einput, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
