@@ -1,6 +1,7 @@
 #include "stepswindow/SimplificationModel.h"
 
 #include "stepswindow/PlaceText.h"
+#include "stepswindow/RewriteWords.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ QVariant TSimplificationModel::data(const QModelIndex& index, int role) const {
         return index.row() + 1;
     case RuleColumn:
         return QString::fromStdString(TSimplificationSteps::Label(steps.Rule(row)));
+    case WhyColumn:
+        return TRewriteWords::Why(steps.Match(row));
     case WhereColumn: {
         const QString item = TPlaceText::Item(steps.At(row));
         return row < FWork->Places.Count()
@@ -72,6 +75,8 @@ QVariant TSimplificationModel::headerData(int section, Qt::Orientation orientati
         return tr("№");
     case RuleColumn:
         return tr("Правило");
+    case WhyColumn:
+        return tr("Почему");
     case WhereColumn:
         return tr("Где");
     case BeforeColumn:

@@ -7,12 +7,20 @@
 #include <memory>
 
 // The simplification's table: one row per rewrite, in the order in which they happened, with
-// the rule, where the rewritten node stands in the tree, and its subtree before and after the
-// rewrite as bracketed text.
+// the rule, why it held, where the rewritten node stands in the tree, and its subtree before and
+// after the rewrite as bracketed text.
 class TSimplificationModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { NumberColumn, RuleColumn, WhereColumn, BeforeColumn, AfterColumn, ColumnCount };
+    enum Column {
+        NumberColumn,
+        RuleColumn,
+        WhyColumn,
+        WhereColumn,
+        BeforeColumn,
+        AfterColumn,
+        ColumnCount
+    };
 
     explicit TSimplificationModel(QObject* parent = nullptr);
 

@@ -41,6 +41,7 @@ TSimplificationPane::TSimplificationPane(TSimplificationModel& model, QWidget* p
     QHeaderView& header = *FTable->horizontalHeader();
     header.resizeSection(TSimplificationModel::NumberColumn, 50);
     header.resizeSection(TSimplificationModel::RuleColumn, 130);
+    header.resizeSection(TSimplificationModel::WhyColumn, 170);
     header.resizeSection(TSimplificationModel::WhereColumn, 240);
     header.resizeSection(TSimplificationModel::BeforeColumn, 150);
 

@@ -2,6 +2,7 @@
 
 #include "platform/TreeView.h"
 #include "stepswindow/ConversionWork.h"
+#include "stepswindow/InputStrip.h"
 #include "stepswindow/SimplificationWork.h"
 #include "stepswindow/StepsWindow.h"
 
@@ -9,7 +10,7 @@
 
 TStepsEntry::TStepsEntry(TTreeView& outline, const TEdit& input, const std::unique_ptr<TTree>& tree)
     : QObject(&outline), FOwner(*outline.window()), FAction(new QAction(tr("Ход решения…"), this)),
-      FFollower(new TCommandFollower(input, tree, this)) {
+      FFollower(new TCommandFollower(input, tree, this)), FInput(new TInputFollower(input, this)) {
     FAction->setShortcut(Shortcut);
     FAction->setShortcutContext(Qt::WindowShortcut);
     FAction->setShortcutVisibleInContextMenu(true);
@@ -38,6 +39,7 @@ void TStepsEntry::Open() {
         connect(FWindow, &QObject::destroyed, this, [this] { FConversion.reset(); });
         ShowConversion();
         ShowSimplification();
+        FWindow->Input().Follow(*FInput);
         FWindow->PlaceBeside(FOwner);
         FWindow->show();
     }

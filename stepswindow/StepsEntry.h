@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stepswindow/CommandFollower.h"
+#include "stepswindow/InputFollower.h"
 
 #include <QKeySequence>
 #include <QObject>
@@ -16,7 +17,8 @@ class TTreeView;
 
 // The way from the main window to the steps window: the entry «Ход решения…» in the outline's
 // context menu, with a shortcut that works anywhere in the main window. It opens the one steps
-// window, or raises it when it is open, and keeps it up to date with the two commands. The main
+// window, or raises it when it is open, and keeps it up to date with the two commands, the input
+// box and the keys that its filter swallows. The main
 // window's controls are left as they are; only the outline gets its context menu.
 class TStepsEntry final : public QObject {
     Q_OBJECT
@@ -25,7 +27,8 @@ public:
     static inline const QKeySequence Shortcut{Qt::Key_F9};
 
     // Installs the entry on the outline; it lives as long as the outline does. The commands'
-    // signals Converted and Simplified say that a command has finished; the tree is the one that
+    // signals Converted and Simplified say that a command has finished, and KeyRefused that the
+    // key filter swallowed a key; the tree is the one that
     // the two commands work on, which the steps window reads but never changes.
     template <class TCommands>
     static TStepsEntry& Install(TTreeView& outline, const TEdit& input, const TCommands& commands,
@@ -35,6 +38,7 @@ public:
                 &TCommandFollower::FollowConversion);
         connect(&commands, &TCommands::Simplified, entry.FFollower,
                 &TCommandFollower::FollowSimplification);
+        connect(&commands, &TCommands::KeyRefused, entry.FInput, &TInputFollower::FollowRefusal);
         return entry;
     }
 
@@ -51,6 +55,7 @@ private:
     QWidget& FOwner;
     QAction* FAction;
     TCommandFollower* FFollower;
+    TInputFollower* FInput;
     QPointer<TStepsWindow> FWindow;
     // The work shown while the window is open; let go when it closes.
     std::shared_ptr<const TConversionWork> FConversion;

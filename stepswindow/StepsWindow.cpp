@@ -1,7 +1,10 @@
 #include "stepswindow/StepsWindow.h"
 
+#include "stepswindow/BuildModel.h"
+#include "stepswindow/BuildPane.h"
 #include "stepswindow/ConversionModel.h"
 #include "stepswindow/ConversionPane.h"
+#include "stepswindow/InputStrip.h"
 #include "stepswindow/KeyHint.h"
 #include "stepswindow/MarkedText.h"
 #include "stepswindow/PicturePane.h"
@@ -15,6 +18,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -26,7 +31,7 @@
 
 namespace {
 
-enum Tab { ConversionTab, SimplificationTab, PictureTab };
+enum Tab { ConversionTab, BuildTab, SimplificationTab, PictureTab };
 
 // A page whose controls may need more width than the window has at its narrowest: it scrolls
 // instead of widening the window.
@@ -45,15 +50,20 @@ TStepsWindow::TStepsWindow(QWidget* owner)
     // A window of the owner's, not modal, that the window manager keeps above the owner: a
     // click on one of the owner's commands does not bury the steps that it changes.
     : QWidget(owner, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      FConversionModel(new TConversionModel(this)),
-      FSimplificationModel(new TSimplificationModel(this)), FTabs(new QTabWidget(this)),
-      FConversion(new TConversionPane(*FConversionModel)),
+      FConversionModel(new TConversionModel(this)), FBuildModel(new TBuildModel(this)),
+      FSimplificationModel(new TSimplificationModel(this)), FInput(new TInputStrip(this)),
+      FTabs(new QTabWidget(this)), FConversion(new TConversionPane(*FConversionModel)),
+      FBuild(new TBuildPane(*FBuildModel)),
       FSimplification(new TSimplificationPane(*FSimplificationModel)), FPicture(new TPicturePane),
       FClose(new QPushButton(tr("&Закрыть"), this)) {
     setWindowTitle(tr("Ход решения"));
     setAccessibleName(windowTitle());
     setAttribute(Qt::WA_DeleteOnClose);
     FTabs->setAccessibleName(tr("Части хода решения"));
+    // The tab bar is a stop of the focus chain of its own; the tab widget, which would hand the
+    // focus to it out of turn, is none.
+    FTabs->setFocusPolicy(Qt::NoFocus);
+    FTabs->tabBar()->setFocusPolicy(Qt::TabFocus);
     // However many tabs and however long their titles, they never widen the window.
     FTabs->setUsesScrollButtons(true);
     // The keys turn the tabs, so the scroll buttons need not be stops of the focus.
@@ -63,7 +73,8 @@ TStepsWindow::TStepsWindow(QWidget* owner)
     AddTabs();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
-    column->addWidget(FTabs);
+    column->addWidget(FInput);
+    column->addWidget(FTabs, 1);
     resize(WantedSize);
     ChainFocus();
     FTabs->setCurrentIndex(std::clamp(TStepsSettings().Tab(), 0, FTabs->count() - 1));
@@ -104,6 +115,7 @@ void TStepsWindow::AddTabs() {
     for (const auto& [page, title, what] :
          {std::tuple<QWidget*, QString, QString>{FConversion, tr("&Преобразование"),
                                                  tr("Перевод в обратную запись по шагам")},
+          {FBuild, tr("Построение &дерева"), tr("Построение дерева из обратной записи по шагам")},
           {FSimplification, tr("&Упрощение"), tr("Перезаписи упрощения")},
           {Scrolled(*FPicture), tr("&Рисунок дерева"), tr("Дерево, нарисованное по слоям")}}) {
         const int tab = FTabs->addTab(page, title);
@@ -125,14 +137,19 @@ QShortcut* TStepsWindow::Shortcut(const QList<QKeySequence>& keys) {
 }
 
 void TStepsWindow::ChainFocus() {
-    // The tab bar, then each tab's controls in reading order, then «Закрыть», and round again;
+    // The input above the tabs, the tab bar, then each tab's controls in reading order, then
+    // «Закрыть», and round again;
     // the controls of the tabs not shown are passed over. In the conversion's tab the values
     // come first, then the buttons beside them, then the table.
     QList<QWidget*> chain;
-    chain << FTabs->tabBar() << &FConversion->Text() << &FConversion->Position()
-          << &FConversion->BackButton() << &FConversion->ForwardButton() << &FConversion->Action()
-          << &FConversion->Written() << &FConversion->Table() << &FSimplification->Summary()
-          << &FSimplification->Table() << &FSimplification->Picture() << &FSimplification->After();
+    chain << &FInput->Convert() << &FInput->Form() << &FInput->RefusalsButton()
+          << &FInput->Refusals() << FTabs->tabBar() << &FConversion->Text()
+          << &FConversion->Position() << &FConversion->BackButton() << &FConversion->ForwardButton()
+          << &FConversion->Action() << &FConversion->Written() << &FConversion->Table()
+          << &FBuild->Position() << &FBuild->BackButton() << &FBuild->ForwardButton()
+          << &FBuild->Action() << &FBuild->Stack() << &FBuild->Table() << &FBuild->Picture()
+          << &FSimplification->Summary() << &FSimplification->Table() << &FSimplification->Picture()
+          << &FSimplification->After();
     for (QWidget* page : {static_cast<QWidget*>(FSimplification), static_cast<QWidget*>(FPicture)})
         for (QWidget* control : page->findChildren<QWidget*>())
             if ((control->focusPolicy() & Qt::TabFocus) && !chain.contains(control))
@@ -144,6 +161,8 @@ void TStepsWindow::ChainFocus() {
 
 QWidget& TStepsWindow::Main(int tab) const {
     switch (tab) {
+    case BuildTab:
+        return FBuild->Table();
     case SimplificationTab:
         return FSimplification->Table();
     case PictureTab:
@@ -177,6 +196,9 @@ void TStepsWindow::PlaceBeside(const QWidget& owner) {
 void TStepsWindow::ShowConversion(std::shared_ptr<const TConversionWork> work) {
     FConversionWork = std::move(work);
     FConversionModel->SetWork(FConversionWork);
+    FBuildModel->SetWork(FConversionWork
+                             ? std::make_shared<const TBuildWork>(FConversionWork->Steps.Postfix())
+                             : nullptr);
     FSimplification->SetConvertedTree(FConversionWork ? FConversionWork->Tree : nullptr);
 }
 

@@ -13,6 +13,163 @@
     </message>
 </context>
 <context>
+    <name>TBuildModel</name>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Символ</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>Что сделано</source>
+        <translation>What was done</translation>
+    </message>
+    <message>
+        <source>Деревьев в стеке</source>
+        <translation>Trees on the stack</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildPane</name>
+    <message>
+        <source>&amp;Назад</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Вперёд</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Номер шага</source>
+        <translation>Step number</translation>
+    </message>
+    <message>
+        <source>Что сделано</source>
+        <translation>What was done</translation>
+    </message>
+    <message>
+        <source>Стек деревьев</source>
+        <translation>Stack of trees</translation>
+    </message>
+    <message>
+        <source>Построение дерева</source>
+        <translation>Tree building</translation>
+    </message>
+    <message>
+        <source>Деревья в стеке</source>
+        <translation>Trees on the stack</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Предыдущий шаг</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>Следующий шаг</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>Что сделано:</source>
+        <translation>What was done:</translation>
+    </message>
+    <message>
+        <source>В стеке:</source>
+        <translation>On the stack:</translation>
+    </message>
+    <message>
+        <source>Шагов нет</source>
+        <translation>No steps</translation>
+    </message>
+    <message>
+        <source>Выражение ещё не преобразовано.</source>
+        <translation>The expression has not been converted yet.</translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>деревьев: %1</source>
+        <translation>trees: %1</translation>
+    </message>
+    <message>
+        <source>; показаны верхние %1, ниже ещё %2</source>
+        <translation>; the top %1 shown, %2 more below</translation>
+    </message>
+    <message>
+        <source>; у больших деревьев — только верхние уровни</source>
+        <translation>; big trees only down to some level</translation>
+    </message>
+    <message>
+        <source>Стек пуст.</source>
+        <translation>The stack is empty.</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildWords</name>
+    <message>
+        <source>лист %1</source>
+        <translation>leaf %1</translation>
+    </message>
+    <message>
+        <source>дерево с корнем %1</source>
+        <translation>tree with the root %1</translation>
+    </message>
+    <message>
+        <source>дерево %1</source>
+        <translation>tree %1</translation>
+    </message>
+    <message>
+        <source>конец</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>операнд: новый лист %1 в стек</source>
+        <translation>operand: a new leaf %1 onto the stack</translation>
+    </message>
+    <message>
+        <source>%1: правый операнд — %2, левый — %3; новый узел в стек</source>
+        <translation>%1: right operand — %2, left — %3; the new node onto the stack</translation>
+    </message>
+    <message>
+        <source>%1: нет левого операнда — построение остановлено</source>
+        <translation>%1: no left operand — the build stops</translation>
+    </message>
+    <message>
+        <source>%1: нет ни одного операнда — построение остановлено</source>
+        <translation>%1: no operand at all — the build stops</translation>
+    </message>
+    <message>
+        <source>не операнд и не оператор — пропущен</source>
+        <translation>neither an operand nor an operator — passed over</translation>
+    </message>
+    <message>
+        <source>результат — %1</source>
+        <translation>result — %1</translation>
+    </message>
+    <message>
+        <source>результат пуст: оператору не хватило операндов</source>
+        <translation>the result is empty: an operator lacked operands</translation>
+    </message>
+    <message>
+        <source>результат пуст: в записи нет ни одного операнда</source>
+        <translation>the result is empty: the notation holds no operand</translation>
+    </message>
+    <message>
+        <source>; отброшено деревьев: %1</source>
+        <translation>; trees dropped: %1</translation>
+    </message>
+</context>
+<context>
     <name>TConversionModel</name>
     <message>
         <source>конец</source>
@@ -280,6 +437,140 @@
     </message>
 </context>
 <context>
+    <name>TInputStrip</name>
+    <message>
+        <source>; построится %1</source>
+        <translation>; the build gives %1</translation>
+    </message>
+    <message>
+        <source>; дерево будет пустым</source>
+        <translation>; the tree will be empty</translation>
+    </message>
+    <message>
+        <source>Преобразование</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Запись выражения</source>
+        <translation>The expression as written</translation>
+    </message>
+    <message>
+        <source>Отвергнутые клавиши</source>
+        <translation>Refused keys</translation>
+    </message>
+    <message>
+        <source>Преобразование:</source>
+        <translation>Conversion:</translation>
+    </message>
+    <message>
+        <source>Запись:</source>
+        <translation>Expression:</translation>
+    </message>
+    <message>
+        <source>«Преобразовать в дерево» доступна</source>
+        <translation>«Convert to tree» is enabled</translation>
+    </message>
+    <message>
+        <source>«Преобразовать в дерево» недоступна: %1</source>
+        <translation>«Convert to tree» is disabled: %1</translation>
+    </message>
+    <message>
+        <source>Отвергнутые &amp;клавиши: %1</source>
+        <translation>Refused &amp;keys: %1</translation>
+    </message>
+    <message>
+        <source>Отвергнутые клавиши: %1</source>
+        <translation>Refused keys: %1</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть клавиши, которые не приняло поле ввода</source>
+        <translation>Show or hide the keys that the input box refused</translation>
+    </message>
+    <message>
+        <source>позиция %1: %2</source>
+        <translation>position %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TInputWords</name>
+    <message>
+        <source>пробел</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>символ с кодом %1</source>
+        <translation>the character of code %1</translation>
+    </message>
+    <message>
+        <source>%1 в начале: нужен операнд или (</source>
+        <translation>%1 at the start: an operand or ( is needed</translation>
+    </message>
+    <message>
+        <source>%1 после %2: нужен операнд или (</source>
+        <translation>%1 after %2: an operand or ( is needed</translation>
+    </message>
+    <message>
+        <source>%1 после %2: нужен оператор или )</source>
+        <translation>%1 after %2: an operator or ) is needed</translation>
+    </message>
+    <message>
+        <source>( после %1: нужен оператор</source>
+        <translation>( after %1: an operator is needed</translation>
+    </message>
+    <message>
+        <source>): нет открытой скобки</source>
+        <translation>): no bracket is open</translation>
+    </message>
+    <message>
+        <source>(): пустые скобки, нужен операнд</source>
+        <translation>(): empty brackets, an operand is needed</translation>
+    </message>
+    <message>
+        <source>) после %1: нужен операнд</source>
+        <translation>) after %1: an operand is needed</translation>
+    </message>
+    <message>
+        <source>%1: символ вне языка</source>
+        <translation>%1: a character outside the language</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>только пробелы</source>
+        <translation>blanks only</translation>
+    </message>
+    <message>
+        <source>в конце оператор %1</source>
+        <translation>ends in the operator %1</translation>
+    </message>
+    <message>
+        <source>скобка не закрыта</source>
+        <translation>a bracket is not closed</translation>
+    </message>
+    <message>
+        <source>) в позиции %1 не закрывает ни одной скобки</source>
+        <translation>) at position %1 closes no bracket</translation>
+    </message>
+    <message>
+        <source>скобка, открытая в позиции %1, не закрыта</source>
+        <translation>the bracket opened at position %1 is not closed</translation>
+    </message>
+    <message>
+        <source>выражение записано верно</source>
+        <translation>the expression is well formed</translation>
+    </message>
+    <message>
+        <source>запись не закончена: %1</source>
+        <translation>the expression is not complete: %1</translation>
+    </message>
+    <message>
+        <source>позиция %1: %2</source>
+        <translation>position %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Вводите выражение сюда:</source>
@@ -440,6 +731,25 @@
     </message>
 </context>
 <context>
+    <name>TRewriteWords</name>
+    <message>
+        <source>левый операнд — лист %1</source>
+        <translation>the left operand is the leaf %1</translation>
+    </message>
+    <message>
+        <source>правый операнд — лист %1</source>
+        <translation>the right operand is the leaf %1</translation>
+    </message>
+    <message>
+        <source>оба операнда — лист %1</source>
+        <translation>both operands are the leaf %1</translation>
+    </message>
+    <message>
+        <source>один из операндов — лист %1</source>
+        <translation>one of the operands is the leaf %1</translation>
+    </message>
+</context>
+<context>
     <name>TSimplificationModel</name>
     <message>
         <source>№</source>
@@ -464,6 +774,10 @@
     <message>
         <source>Где</source>
         <translation>Where</translation>
+    </message>
+    <message>
+        <source>Почему</source>
+        <translation>Why</translation>
     </message>
 </context>
 <context>
@@ -643,6 +957,14 @@
     <message>
         <source>Дерево, нарисованное по слоям</source>
         <translation>The tree drawn in layers</translation>
+    </message>
+    <message>
+        <source>Построение &amp;дерева</source>
+        <translation>&amp;Tree building</translation>
+    </message>
+    <message>
+        <source>Построение дерева из обратной записи по шагам</source>
+        <translation>Building the tree from the postfix notation, step by step</translation>
     </message>
 </context>
 <context>

@@ -64,7 +64,10 @@ void TMainForm::EinputChange(QObject* /*Sender*/) {
 }
 
 void TMainForm::EinputKeyPress(QObject* /*Sender*/, char& Key) {
+    const char typed = Key;
     Key = FilterKey(MainForm->Einput->Text(), Key);
+    if (Key == '\0' && typed != '\0')
+        emit MainForm->KeyRefused(typed);
 }
 
 void TMainForm::FormCreate(QObject* /*Sender*/) {

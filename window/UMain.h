@@ -48,6 +48,9 @@ signals:
     // Raised as each command finishes, for whoever follows what the commands produce.
     void Converted();
     void Simplified();
+    // Raised when the key filter swallows a typed character, for whoever explains the input;
+    // the input box's text is still as it was before the key.
+    void KeyRefused(char key);
 };
 
 // The one window, from its creation until the program ends.

@@ -7,12 +7,14 @@
 #include "platform/Edit.h"
 #include "platform/TreeView.h"
 #include "stepswindow/ConversionModel.h"
+#include "stepswindow/InputStrip.h"
 #include "stepswindow/StepsEntry.h"
 #include "stepswindow/StepsWindow.h"
 #include "stepswindow/TreePicture.h"
 #include "window/UMain.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
@@ -87,6 +89,31 @@ void ConvertSimplifyWhileOpen(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(text.size()));
 }
 
+// A key typed at the end of a long text and taken back with Backspace, with the steps window
+// closed (0) or open (1), whose input strip then follows each change. The text, a random one in
+// brackets followed by (a), converts but is not well formed, so that the strip also builds its
+// tree to say what it will be. Each iteration ends once the strip has caught up.
+void TypeAndTakeBack(benchmark::State& state) {
+    const std::string text = "(" + texts::RandomTextOfSize(std::size_t(state.range(0))) + ")(a)";
+    TProgram program;
+    MainForm->Einput->SetText(text);
+    MainForm->Einput->setCursorPosition(int(text.size()));
+    if (state.range(1) != 0)
+        program.Entry().Open();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        for (const auto& [key, typed] : {std::pair{Qt::Key_Plus, QStringLiteral("+")},
+                                         std::pair{Qt::Key_Backspace, QStringLiteral("\b")}}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+            QCoreApplication::sendEvent(MainForm->Einput, &press);
+        }
+        if (TStepsWindow* window = program.Entry().Window())
+            window->Input().Refresh();
+    }
+    if (MainForm->Einput->Text() != text)
+        state.SkipWithError("the key was not typed and taken back");
+}
+
 // The picture of a random tree of about the given number of nodes: laid out, fitted to the
 // widget and painted whole.
 void DrawTree(benchmark::State& state, std::string (*typedText)(std::size_t)) {
@@ -107,6 +134,11 @@ void DrawTree(benchmark::State& state, std::string (*typedText)(std::size_t)) {
 
 BENCHMARK(ConvertThenOpen)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ConvertSimplifyWhileOpen)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TypeAndTakeBack)
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(DrawTree, random, &texts::RandomText)
     ->RangeMultiplier(2)
     ->Range(1'000, 128'000)

@@ -293,7 +293,7 @@ private slots:
             std::make_shared<const TConversionWork>(VariedBalanced(11).toStdString(), nullptr);
         window.ShowConversion(conversion);
         window.ShowSimplification(TSimplificationWork::Of(*conversion, 0));
-        window.Tabs().setCurrentIndex(2);
+        window.Tabs().setCurrentIndex(3);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         TTreePicture& picture = window.Picture().Picture();

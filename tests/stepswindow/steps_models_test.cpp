@@ -94,7 +94,7 @@ private slots:
             << QStringList{"Шаг",     "Символ", "Что сделано", "Почему", "Стек (снизу вверх)",
                            "Записано"};
         QTest::newRow("simplification")
-            << false << QStringList{"№", "Правило", "Где", "Было", "Стало"};
+            << false << QStringList{"№", "Правило", "Почему", "Где", "Было", "Стало"};
     }
 
     void columns_have_their_titles() {
@@ -159,26 +159,30 @@ private slots:
     void simplification_rows_follow_the_rewrites_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("times");
-        QTest::addColumn<QList<QStringList>>("rows"); // number, rule, where, before, after
+        QTest::addColumn<QList<QStringList>>("rows"); // number, rule, why, where, before, after
         QTest::addColumn<QList<qint64>>("at");
         QTest::newRow("nothing to rewrite")
             << QByteArray("a+b") << 1 << QList<QStringList>{} << QList<qint64>{};
         QTest::newRow("bottom-up, in order")
             << QByteArray("a*1+0") << 1
-            << QList<QStringList>{{"1", "8: x*1 → x", "корень → левый, пункт 2", "(a)*(1)", "a"},
-                                  {"2", "2: x+0 → x", "корень, пункт 1", "(a)+(0)", "a"}}
+            << QList<QStringList>{{"1", "8: x*1 → x", "правый операнд — лист 1",
+                                   "корень → левый, пункт 2", "(a)*(1)", "a"},
+                                  {"2", "2: x+0 → x", "правый операнд — лист 0", "корень, пункт 1",
+                                   "(a)+(0)", "a"}}
             << QList<qint64>{1, 0};
         QTest::newRow("inner node")
             << QByteArray("c-(b+0)*(1*a)") << 1
-            << QList<QStringList>{{"1", "2: x+0 → x", "корень → правый → левый, пункт 4", "(b)+(0)",
-                                   "b"},
-                                  {"2", "7: 1*x → x", "корень → правый → правый, пункт 7",
-                                   "(1)*(a)", "a"}}
+            << QList<QStringList>{{"1", "2: x+0 → x", "правый операнд — лист 0",
+                                   "корень → правый → левый, пункт 4", "(b)+(0)", "b"},
+                                  {"2", "7: 1*x → x", "левый операнд — лист 1",
+                                   "корень → правый → правый, пункт 7", "(1)*(a)", "a"}}
             << QList<qint64>{3, 6};
         QTest::newRow("second simplification keeps the first one's rows")
             << QByteArray("a*1+0") << 2
-            << QList<QStringList>{{"1", "8: x*1 → x", "корень → левый, пункт 2", "(a)*(1)", "a"},
-                                  {"2", "2: x+0 → x", "корень, пункт 1", "(a)+(0)", "a"}}
+            << QList<QStringList>{{"1", "8: x*1 → x", "правый операнд — лист 1",
+                                   "корень → левый, пункт 2", "(a)*(1)", "a"},
+                                  {"2", "2: x+0 → x", "правый операнд — лист 0", "корень, пункт 1",
+                                   "(a)+(0)", "a"}}
             << QList<qint64>{1, 0};
         QTest::newRow("not simplified yet")
             << QByteArray("a*1+0") << 0 << QList<QStringList>{} << QList<qint64>{};
@@ -201,6 +205,46 @@ private slots:
             QCOMPARE(model.At(row), at[row]);
         }
         QCOMPARE(model.At(rows.size()), -1);
+    }
+
+    void each_rule_says_why_it_held_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("rule 1") << QByteArray("0+a") << "1"
+                                << "левый операнд — лист 0";
+        QTest::newRow("rule 2") << QByteArray("a+0") << "2"
+                                << "правый операнд — лист 0";
+        QTest::newRow("rule 3") << QByteArray("a-0") << "3"
+                                << "правый операнд — лист 0";
+        QTest::newRow("rule 4") << QByteArray("b-b") << "4"
+                                << "оба операнда — лист b";
+        QTest::newRow("rule 5") << QByteArray("0/a") << "5"
+                                << "левый операнд — лист 0";
+        QTest::newRow("rule 6, 0 on the left") << QByteArray("0*a") << "6"
+                                               << "левый операнд — лист 0";
+        QTest::newRow("rule 6, 0 on the right") << QByteArray("a*0") << "6"
+                                                << "правый операнд — лист 0";
+        QTest::newRow("rule 6, 0 on both sides") << QByteArray("0*0") << "6"
+                                                 << "левый операнд — лист 0";
+        QTest::newRow("rule 7") << QByteArray("1*a") << "7"
+                                << "левый операнд — лист 1";
+        QTest::newRow("rule 8") << QByteArray("a*1") << "8"
+                                << "правый операнд — лист 1";
+    }
+
+    void each_rule_says_why_it_held() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, rule);
+        QFETCH(QString, why);
+        TSimplificationModel model;
+        model.SetWork(Simplified(text, 1));
+        QCOMPARE(model.rowCount(), 1);
+        QVERIFY(model.index(0, TSimplificationModel::RuleColumn)
+                    .data()
+                    .toString()
+                    .startsWith(rule + ":"));
+        QCOMPARE(model.index(0, TSimplificationModel::WhyColumn).data().toString(), why);
     }
 
     void long_subtrees_are_elided_in_the_middle() {

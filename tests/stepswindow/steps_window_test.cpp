@@ -2,8 +2,10 @@
 #include "platform/Contrast.h"
 #include "platform/Edit.h"
 #include "platform/TreeView.h"
+#include "stepswindow/BuildPane.h"
 #include "stepswindow/ConversionModel.h"
 #include "stepswindow/ConversionPane.h"
+#include "stepswindow/InputStrip.h"
 #include "stepswindow/MarkedText.h"
 #include "stepswindow/PicturePane.h"
 #include "stepswindow/SimplificationModel.h"
@@ -23,6 +25,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
+#include <QToolButton>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -211,26 +214,31 @@ private slots:
     void controls_are_named_for_screen_readers_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("kind");
-        QTest::newRow("conversion table") << "Преобразование" << QByteArray("TStepsTable");
-        QTest::newRow("simplification table") << "Упрощение" << QByteArray("TStepsTable");
-        QTest::newRow("picture") << "Рисунок дерева" << QByteArray("TTreePicture");
-        QTest::newRow("stack") << "Стек" << QByteArray("TStackColumn");
-        QTest::newRow("back") << "Назад" << QByteArray("QPushButton");
-        QTest::newRow("forward") << "Вперёд" << QByteArray("QPushButton");
-        QTest::newRow("svg") << "Сохранить SVG…" << QByteArray("QPushButton");
-        QTest::newRow("png") << "Сохранить PNG…" << QByteArray("QPushButton");
+        QTest::addColumn<int>("count");
+        QTest::newRow("conversion table") << "Преобразование" << QByteArray("TStepsTable") << 1;
+        QTest::newRow("build table") << "Построение дерева" << QByteArray("TStepsTable") << 1;
+        QTest::newRow("simplification table") << "Упрощение" << QByteArray("TStepsTable") << 1;
+        QTest::newRow("picture") << "Рисунок дерева" << QByteArray("TTreePicture") << 1;
+        QTest::newRow("trees on the stack") << "Деревья в стеке" << QByteArray("TTreePicture") << 1;
+        QTest::newRow("stack") << "Стек" << QByteArray("TStackColumn") << 1;
+        // One in each tab that steps.
+        QTest::newRow("back") << "Назад" << QByteArray("QPushButton") << 2;
+        QTest::newRow("forward") << "Вперёд" << QByteArray("QPushButton") << 2;
+        QTest::newRow("svg") << "Сохранить SVG…" << QByteArray("QPushButton") << 1;
+        QTest::newRow("png") << "Сохранить PNG…" << QByteArray("QPushButton") << 1;
     }
 
     void controls_are_named_for_screen_readers() {
         QFETCH(QString, name);
         QFETCH(QByteArray, kind);
+        QFETCH(int, count);
         const TStepsWindow& window = Open();
         int named = 0;
         for (QWidget* widget : window.findChildren<QWidget*>())
             named +=
                 QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name) == name &&
                 widget->metaObject()->className() == kind;
-        QCOMPARE(named, 1);
+        QCOMPARE(named, count);
     }
 
     void every_control_has_a_name() {
@@ -474,10 +482,13 @@ private slots:
         TStepsWindow& window = OpenActive();
         TConversionPane& pane = window.Conversion();
         QCOMPARE(QApplication::focusWidget(), &pane.Table());
-        const QWidgetList chain{
-            &pane.Table(),         &window.CloseButton(), window.Tabs().tabBar(),
-            &pane.Text(),          &pane.Position(),      &pane.BackButton(),
-            &pane.ForwardButton(), &pane.Action(),        &pane.Written()};
+        const TInputStrip& input = window.Input();
+        const QWidgetList chain{&pane.Table(),         &window.CloseButton(),
+                                &input.Convert(),      &input.Form(),
+                                &input.RefusalsButton(), window.Tabs().tabBar(),
+                                &pane.Text(),          &pane.Position(),
+                                &pane.BackButton(),    &pane.ForwardButton(),
+                                &pane.Action(),        &pane.Written()};
         pane.GoTo(1); // both buttons enabled
         for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
             QWidgetList visited;
@@ -498,7 +509,8 @@ private slots:
     void tab_leaves_each_table_for_a_button_and_the_tab_bar_data() {
         QTest::addColumn<int>("tab");
         QTest::newRow("conversion") << 0;
-        QTest::newRow("simplification") << 1;
+        QTest::newRow("build") << 1;
+        QTest::newRow("simplification") << 2;
     }
 
     void tab_leaves_each_table_for_a_button_and_the_tab_bar() {
@@ -506,8 +518,9 @@ private slots:
         Run("a*1+0", "CS");
         TStepsWindow& window = OpenActive();
         window.Tabs().setCurrentIndex(tab);
-        TStepsTable& table =
-            tab == 0 ? window.Conversion().Table() : window.Simplification().Table();
+        TStepsTable& table = tab == 0   ? window.Conversion().Table()
+                             : tab == 1 ? window.Build().Table()
+                                        : window.Simplification().Table();
         QCOMPARE(QApplication::focusWidget(), &table);
         // The focus made a row current, and so selected it.
         const QModelIndexList selected = table.selectionModel()->selectedRows();
@@ -515,7 +528,8 @@ private slots:
         QCOMPARE(selected.front().row(), table.currentIndex().row());
         bool button = false;
         bool tabBar = false;
-        for (int press = 0; press < 4; ++press) {
+        // Through the table's tab and the input's three stops above the tabs.
+        for (int press = 0; press < 7; ++press) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             button |= qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr;
             tabBar |= QApplication::focusWidget() == window.Tabs().tabBar();
@@ -531,10 +545,11 @@ private slots:
         QTest::addColumn<int>("tab"); // -1: closed
         QTest::newRow("Ctrl+Tab") << "Ctrl+Tab" << 1;
         QTest::newRow("Ctrl+PgDown") << "Ctrl+PgDown" << 1;
-        QTest::newRow("Ctrl+Shift+Tab") << "Ctrl+Shift+Backtab" << 2;
-        QTest::newRow("Ctrl+PgUp") << "Ctrl+PgUp" << 2;
-        QTest::newRow("Alt+У") << "Alt+У" << 1;
-        QTest::newRow("Alt+Р") << "Alt+Р" << 2;
+        QTest::newRow("Ctrl+Shift+Tab") << "Ctrl+Shift+Backtab" << 3;
+        QTest::newRow("Ctrl+PgUp") << "Ctrl+PgUp" << 3;
+        QTest::newRow("Alt+Д") << "Alt+Д" << 1;
+        QTest::newRow("Alt+У") << "Alt+У" << 2;
+        QTest::newRow("Alt+Р") << "Alt+Р" << 3;
         QTest::newRow("Alt+П") << "Alt+П" << 0;
         QTest::newRow("Escape") << "Esc" << -1;
         QTest::newRow("Ctrl+W") << "Ctrl+W" << -1;
@@ -644,7 +659,8 @@ private slots:
                                 "пусто; Записано: a b c *+";
         QTest::newRow("a rewrite")
             << "Down"
-            << "№: 2; Правило: 2: x+0 → x; Где: корень, пункт 1; Было: (a)+(0); Стало: a";
+            << "№: 2; Правило: 2: x+0 → x; Почему: правый операнд — лист 0; Где: корень, "
+               "пункт 1; Было: (a)+(0); Стало: a";
     }
 
     void each_step_is_told_to_screen_readers() {
@@ -655,7 +671,7 @@ private slots:
         window.Conversion().GoTo(2);
         TStepsTable* table = &window.Conversion().Table();
         if (move == "Down") {
-            window.Tabs().setCurrentIndex(1);
+            window.Tabs().setCurrentIndex(2);
             table = &window.Simplification().Table();
             table->GoTo(0);
         }

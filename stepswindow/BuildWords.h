@@ -1,0 +1,27 @@
+#pragma once
+
+#include "steps/BuildSteps.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <cstddef>
+
+// The words for the build of a tree from postfix text: what each recorded row did, and the
+// trees that it names. Every text through Qt's translation system.
+class TBuildWords final {
+    Q_DECLARE_TR_FUNCTIONS(TBuildWords)
+
+public:
+    // Trees of more nodes are named by their root, not written out.
+    static constexpr std::size_t WrittenNodes = 15;
+
+    // «лист b», «дерево (a)+(b)», or for a big tree «дерево с корнем +».
+    [[nodiscard]] static QString Tree(const TBuildSteps& steps, TBuildSteps::TTreeId tree);
+    // What the row did: «+: правый операнд — лист b, левый — лист a».
+    [[nodiscard]] static QString Action(const TBuildSteps& steps, std::size_t row);
+    // The row's token as the table shows it: the character, or «конец».
+    [[nodiscard]] static QString Token(const TBuildSteps& steps, std::size_t row);
+
+private:
+    [[nodiscard]] static QString End(const TBuildSteps& steps);
+};

@@ -1,0 +1,105 @@
+#include "stepswindow/InputStrip.h"
+
+#include "input/Diagnosis.h"
+#include "input/InfixToPostfix.h"
+#include "stepswindow/BuildWords.h"
+#include "stepswindow/BuildWork.h"
+#include "stepswindow/InputWords.h"
+#include "stepswindow/KeyHint.h"
+#include "stepswindow/ValueLabel.h"
+
+#include <QFormLayout>
+#include <QListWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// What the build makes of the text's postfix text.
+QString Tree(std::string_view text) {
+    const TBuildWork build(InfixToPostfix(text));
+    return build.Steps.Kept() ? TInputStrip::tr("; построится %1")
+                                    .arg(TBuildWords::Tree(build.Steps, build.Steps.Result()))
+                              : TInputStrip::tr("; дерево будет пустым");
+}
+
+} // namespace
+
+TInputStrip::TInputStrip(QWidget* parent)
+    : QWidget(parent), FConvert(new TValueLabel(tr("Преобразование"), Qt::ElideRight, this)),
+      FForm(new TValueLabel(tr("Запись выражения"), Qt::ElideRight, this)),
+      FToggle(new QToolButton(this)), FRefusals(new QListWidget(this)) {
+    FToggle->setCheckable(true);
+    FToggle->setAutoRaise(true);
+    FToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    FToggle->setArrowType(Qt::RightArrow);
+    FToggle->setFocusPolicy(Qt::StrongFocus);
+    FRefusals->setAccessibleName(tr("Отвергнутые клавиши"));
+    FRefusals->setVisible(false);
+    // A few rows, so that the tabs below keep their room.
+    FRefusals->setMaximumHeight(FRefusals->fontMetrics().lineSpacing() * 6);
+    FLater.setSingleShot(true);
+    FLater.setInterval(Pause);
+    connect(&FLater, &QTimer::timeout, this, &TInputStrip::Refresh);
+    connect(FToggle, &QToolButton::toggled, this, [this](bool open) {
+        FToggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        FRefusals->setVisible(open);
+    });
+
+    auto* values = new QFormLayout;
+    values->setContentsMargins(0, 0, 0, 0);
+    values->addRow(tr("Преобразование:"), FConvert);
+    values->addRow(tr("Запись:"), FForm);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addLayout(values);
+    column->addWidget(FToggle, 0, Qt::AlignLeft);
+    column->addWidget(FRefusals);
+    Show({}, {});
+}
+
+void TInputStrip::Follow(const TInputFollower& follower) {
+    if (FFollower)
+        disconnect(FFollower, nullptr, this, nullptr);
+    FFollower = &follower;
+    connect(&follower, &TInputFollower::Changed, this, &TInputStrip::Changed);
+    Refresh();
+}
+
+void TInputStrip::Changed() {
+    if (FFollower && FFollower->Length() > LongText)
+        FLater.start();
+    else
+        Refresh();
+}
+
+void TInputStrip::Refresh() {
+    FLater.stop();
+    if (FFollower)
+        Show(FFollower->Text(), FFollower->Refusals());
+}
+
+void TInputStrip::Show(std::string_view text, const std::deque<TRefusal>& refusals) {
+    const TConvertBlock block = ConvertBlocker(text);
+    const bool enabled = block.Why == TInputProblem::None;
+    FConvert->SetValue(
+        enabled
+            ? tr("«Преобразовать в дерево» доступна")
+            : tr("«Преобразовать в дерево» недоступна: %1").arg(TInputWords::Block(block, text)));
+    const TDiagnosis diagnosis = Diagnose(text);
+    FForm->SetValue(TInputWords::Diagnosis(diagnosis) +
+                    (enabled && !diagnosis.WellFormed ? Tree(text) : QString()));
+
+    const QString title = tr("Отвергнутые &клавиши: %1").arg(refusals.size());
+    FToggle->setText(title);
+    FToggle->setAccessibleName(tr("Отвергнутые клавиши: %1").arg(refusals.size()));
+    FToggle->setToolTip(KeyHint(tr("Показать или скрыть клавиши, которые не приняло поле ввода"),
+                                {QKeySequence::mnemonic(title)}));
+    FRefusals->clear();
+    for (auto refusal = refusals.rbegin(); refusal != refusals.rend(); ++refusal)
+        FRefusals->addItem(tr("позиция %1: %2")
+                               .arg(qulonglong(refusal->At) + 1)
+                               .arg(TInputWords::Cause(refusal->Decision.Why, refusal->Key,
+                                                       refusal->Decision.Compared)));
+}

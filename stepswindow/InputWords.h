@@ -1,0 +1,24 @@
+#pragma once
+
+#include "input/Diagnosis.h"
+#include "input/Guard.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <string_view>
+
+// The words for the input as it is typed: why the convert command is disabled, why a key was
+// swallowed, and where and why a text is not well formed. Positions are counted from 1.
+class TInputWords final {
+    Q_DECLARE_TR_FUNCTIONS(TInputWords)
+
+public:
+    // A character as a person reads it: «b», «пробел», «символ с кодом 9».
+    [[nodiscard]] static QString Char(char c);
+    // Why a character cannot stand after the one before it: «* после +: нужен операнд или (».
+    [[nodiscard]] static QString Cause(TInputProblem why, char c, char before);
+    // Why the convert command is disabled for the text: «в конце оператор +».
+    [[nodiscard]] static QString Block(const TConvertBlock& block, std::string_view text);
+    // Where and why a text first goes wrong: «позиция 3: b после a: нужен оператор или )».
+    [[nodiscard]] static QString Diagnosis(const TDiagnosis& diagnosis);
+};

@@ -1,0 +1,205 @@
+#include "platform/Application.h"
+#include "platform/Edit.h"
+#include "platform/TreeView.h"
+#include "stepswindow/InputStrip.h"
+#include "stepswindow/StepsEntry.h"
+#include "stepswindow/StepsWindow.h"
+#include "stepswindow/ValueLabel.h"
+#include "tests/QtTestMain.h"
+#include "window/UMain.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <memory>
+
+// The input strip of the steps window as it follows the main window's input box: why the
+// convert command is disabled, where and why a text is not well formed and what its tree will
+// be, and the keys that the key filter swallowed.
+class InputStripTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir FSettings;
+    int FArgc = 0;
+    std::unique_ptr<TApplication> FApplication;
+    TStepsEntry* FEntry = nullptr;
+
+    TInputStrip& Strip() {
+        FEntry->Action().trigger();
+        return FEntry->Window()->Input();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(FSettings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FSettings.path());
+    }
+
+    void init() {
+        QSettings(QSettings::UserScope, "velmora", "velmora").clear();
+        FApplication = std::make_unique<TApplication>(FArgc, nullptr);
+        FApplication->Initialize();
+        FApplication->CreateForm(MainForm);
+        FEntry =
+            &TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm, ExprTree);
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    }
+
+    void cleanup() {
+        FApplication.reset();
+        MainForm = nullptr;
+    }
+
+    void says_why_convert_is_disabled_and_where_the_text_goes_wrong_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("convert"); // empty: enabled
+        QTest::addColumn<QString>("form");
+        QTest::newRow("empty") << ""
+                               << "пусто"
+                               << "запись не закончена: пусто";
+        QTest::newRow("blanks only") << "  "
+                                     << "только пробелы"
+                                     << "запись не закончена: только пробелы";
+        QTest::newRow("ends in an operator") << "a+ "
+                                             << "в конце оператор +"
+                                             << "запись не закончена: в конце оператор +";
+        QTest::newRow("bracket left open") << "(a+(b)"
+                                           << "скобка, открытая в позиции 1, не закрыта"
+                                           << "запись не закончена: скобка не закрыта";
+        QTest::newRow("innermost bracket left open") << "((a)+(b"
+                                                     << "скобка, открытая в позиции 6, не закрыта"
+                                                     << "запись не закончена: скобка не закрыта";
+        QTest::newRow("bracket that closes none") << "a)+(b"
+                                                  << ") в позиции 2 не закрывает ни одной скобки"
+                                                  << "позиция 2: ): нет открытой скобки";
+        QTest::newRow("well formed") << "a*(b+0)"
+                                     << ""
+                                     << "выражение записано верно";
+        QTest::newRow("(a)(b)") << "(a)(b)"
+                                << ""
+                                << "позиция 4: ( после ): нужен оператор; построится лист b";
+        QTest::newRow("a b") << "a b"
+                             << ""
+                             << "позиция 3: b после a: нужен оператор или ); построится лист b";
+        QTest::newRow("()") << "()"
+                            << ""
+                            << "позиция 2: (): пустые скобки, нужен операнд; дерево будет пустым";
+        QTest::newRow("(a-)") << "(a-)"
+                              << ""
+                              << "позиция 4: ) после -: нужен операнд; дерево будет пустым";
+        QTest::newRow("operator at the start")
+            << "*a+b"
+            << ""
+            << "позиция 1: * в начале: нужен операнд или (; дерево будет пустым";
+        QTest::newRow("operator after an operator")
+            << "a+-b"
+            << ""
+            << "позиция 3: - после +: нужен операнд или (; дерево будет пустым";
+        QTest::newRow("character outside the language")
+            << "a+b%"
+            << ""
+            << "позиция 4: %: символ вне языка; построится дерево (a)+(b)";
+        QTest::newRow("control character")
+            << "a+\tb"
+            << ""
+            << "позиция 3: символ с кодом 9: символ вне языка; построится дерево (a)+(b)";
+    }
+
+    void says_why_convert_is_disabled_and_where_the_text_goes_wrong() {
+        QFETCH(QString, text);
+        QFETCH(QString, convert);
+        QFETCH(QString, form);
+        TInputStrip& strip = Strip();
+        MainForm->Einput->setText(QStringLiteral("a"));
+        MainForm->Einput->setText(text);
+        QCOMPARE(strip.Convert().Value(),
+                 convert.isEmpty()
+                     ? QStringLiteral("«Преобразовать в дерево» доступна")
+                     : QStringLiteral("«Преобразовать в дерево» недоступна: ") + convert);
+        QCOMPARE(MainForm->ButToTree->isEnabled(), convert.isEmpty());
+        QCOMPARE(strip.Form().Value(), form);
+    }
+
+    void lists_each_key_that_the_filter_swallowed_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("openFirst");
+        QTest::addColumn<QString>("text");        // what the input box took
+        QTest::addColumn<QStringList>("refused"); // the newest first
+        QTest::newRow("operator at the start")
+            << "+a" << true << "a" << QStringList{"позиция 1: + в начале: нужен операнд или ("};
+        QTest::newRow("operator after an operator")
+            << "a+*b" << true << "a+b" << QStringList{"позиция 3: * после +: нужен операнд или ("};
+        QTest::newRow("operator after a bracket")
+            << "(+a" << true << "(a" << QStringList{"позиция 2: + после (: нужен операнд или ("};
+        QTest::newRow("operand after an operand")
+            << "ab" << true << "a" << QStringList{"позиция 2: b после a: нужен оператор или )"};
+        QTest::newRow("operand after a closing bracket")
+            << "(a)b" << true << "(a)" << QStringList{"позиция 4: b после ): нужен оператор или )"};
+        QTest::newRow("bracket after an operand")
+            << "a(" << true << "a" << QStringList{"позиция 2: ( после a: нужен оператор"};
+        QTest::newRow("closing bracket without an open one")
+            << "a)" << true << "a" << QStringList{"позиция 2: ): нет открытой скобки"};
+        QTest::newRow("character outside the language")
+            << "a?" << true << "a" << QStringList{"позиция 2: ?: символ вне языка"};
+        QTest::newRow("swallowed while the window was closed")
+            << "a+*" << false << "a+" << QStringList{"позиция 3: * после +: нужен операнд или ("};
+        QTest::newRow("the newest first")
+            << "+a)b" << true << "a"
+            << QStringList{"позиция 2: b после a: нужен оператор или )",
+                           "позиция 2: ): нет открытой скобки",
+                           "позиция 1: + в начале: нужен операнд или ("};
+        QTest::newRow("accepted keys list nothing") << "a+b" << true << "a+b" << QStringList{};
+    }
+
+    void lists_each_key_that_the_filter_swallowed() {
+        QFETCH(QString, keys);
+        QFETCH(bool, openFirst);
+        QFETCH(QString, text);
+        QFETCH(QStringList, refused);
+        if (openFirst)
+            Strip();
+        QTest::keyClicks(MainForm->Einput, keys);
+        QCOMPARE(MainForm->Einput->text(), text);
+        const TInputStrip& strip = Strip();
+        QStringList listed;
+        for (int row = 0; row < strip.Refusals().count(); ++row)
+            listed << strip.Refusals().item(row)->text();
+        QCOMPARE(listed, refused);
+        QCOMPARE(strip.RefusalsButton().text(),
+                 QStringLiteral("Отвергнутые &клавиши: %1").arg(refused.size()));
+    }
+
+    // A long text is followed once typing pauses: the words of each key would hold the input box
+    // up for tens of milliseconds on a text of a million characters.
+    void follows_a_long_text_once_typing_pauses() {
+        TInputStrip& strip = Strip();
+        const QString longText = "a" + QStringLiteral("+a").repeated(TInputStrip::LongText / 2);
+        MainForm->Einput->setText(longText + "+");
+        MainForm->Einput->setText(longText);
+        QCOMPARE(strip.Convert().Value(),
+                 QStringLiteral("«Преобразовать в дерево» недоступна: пусто"));
+        QTRY_COMPARE(strip.Convert().Value(), QStringLiteral("«Преобразовать в дерево» доступна"));
+        QCOMPARE(strip.Form().Value(), QStringLiteral("выражение записано верно"));
+    }
+
+    void keeps_the_latest_twenty_keys() {
+        TInputStrip& strip = Strip();
+        QTest::keyClicks(MainForm->Einput, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+        QCOMPARE(strip.Refusals().count(), 20);
+        QCOMPARE(strip.Refusals().item(0)->text(),
+                 QStringLiteral("позиция 2: z после a: нужен оператор или )"));
+        QCOMPARE(strip.Refusals().item(19)->text(),
+                 QStringLiteral("позиция 2: g после a: нужен оператор или )"));
+        QVERIFY(!strip.Refusals().isVisible());
+        strip.RefusalsButton().click();
+        QVERIFY(strip.Refusals().isVisible());
+    }
+};
+
+VELMORA_QTEST_MAIN(InputStripTest)
+
+#include "input_strip_test.moc"
