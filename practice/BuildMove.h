@@ -34,7 +34,8 @@ enum class TBuildMoveReason : std::uint8_t {
     Done,
 };
 
-// The move that comes next and why; Char is the current token (the null character once done).
+// The move that comes next and why; Char is the current token. With the reason Done, Move names
+// no move and Char is the null character.
 struct TBuildCue {
     TBuildMove Move = TBuildMove::LeafPush;
     TBuildMoveReason Reason = TBuildMoveReason::Done;

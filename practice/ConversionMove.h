@@ -49,7 +49,8 @@ enum class TConversionMoveReason : std::uint8_t {
 };
 
 // The move that comes next and why. Char is the current character (the null character at the
-// end); Top is the stack's top before the move (the null character for the empty stack).
+// end); Top is the stack's top before the move (the null character for the empty stack). With
+// the reason Done, Move names no move.
 struct TConversionCue {
     TConversionMove Move = TConversionMove::Write;
     TConversionMoveReason Reason = TConversionMoveReason::Done;

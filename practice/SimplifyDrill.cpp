@@ -12,63 +12,55 @@
 
 namespace {
 
-char NodeChar(const TOutline& items, std::size_t node) {
-    const std::string text = items[node].Text;
-    return text.empty() ? '\0' : text.front();
-}
-
-// As LeafChar tells it from a tree: the null character for an operator.
-char LeafCharAt(const TOutline& items, std::size_t node) {
-    const char c = NodeChar(items, node);
-    return chars::IsOperator(c) ? '\0' : c;
-}
-
+// The operands of a node in a preorder listing: the items one level deeper that follow it before
+// the listing comes back to its level.
 struct Operands {
     std::optional<std::size_t> Left;
     std::optional<std::size_t> Right;
 };
 
-// The operands of a node in a preorder listing: the items one level deeper that follow it before
-// the listing comes back to its level.
-Operands OperandsOf(const TOutline& items, std::size_t node) {
-    const int level = items[node].Level;
-    std::vector<std::size_t> found;
-    for (std::size_t at = node + 1; at < items.Count() && found.size() < 2; ++at) {
-        const int itemLevel = items[at].Level;
-        if (itemLevel <= level)
-            break;
-        if (itemLevel == level + 1)
-            found.push_back(at);
-    }
+Operands OperandsOf(const std::vector<int>& levels, std::size_t node) {
+    const int level = levels[node];
     Operands operands;
-    if (!found.empty())
-        operands.Left = found[0];
-    if (found.size() == 2)
-        operands.Right = found[1];
+    for (std::size_t at = node + 1; at < levels.size() && levels[at] > level; ++at) {
+        if (levels[at] != level + 1)
+            continue;
+        if (operands.Left) {
+            operands.Right = at;
+            break;
+        }
+        operands.Left = at;
+    }
     return operands;
 }
 
-bool RuleHoldsAt(const TOutline& items, std::size_t node, int number) {
-    const TSimplificationRule* rule = FindRule(number);
-    const Operands operands = OperandsOf(items, node);
-    return rule && rule->Operator == NodeChar(items, node) && operands.Left && operands.Right &&
-           Holds(rule->Test, LeafCharAt(items, *operands.Left), LeafCharAt(items, *operands.Right));
+// As LeafChar tells it from a tree: the null character for an operator.
+char LeafCharOf(char c) {
+    return chars::IsOperator(c) ? '\0' : c;
 }
 
-bool AnyRuleHoldsAt(const TOutline& items, std::size_t node) {
+bool RuleHoldsAt(const std::vector<int>& levels, const std::string& values, std::size_t node,
+                 int number) {
+    const TSimplificationRule* rule = FindRule(number);
+    const Operands operands = OperandsOf(levels, node);
+    return rule && rule->Operator == values[node] && operands.Left && operands.Right &&
+           Holds(rule->Test, LeafCharOf(values[*operands.Left]),
+                 LeafCharOf(values[*operands.Right]));
+}
+
+bool AnyRuleHoldsAt(const std::vector<int>& levels, const std::string& values, std::size_t node) {
     for (const TSimplificationRule& rule : SimplificationRules)
-        if (RuleHoldsAt(items, node, rule.Number))
+        if (RuleHoldsAt(levels, values, node, rule.Number))
             return true;
     return false;
 }
 
 // Whether `above` is a node on the way from the root down to `below`.
-bool Encloses(const TOutline& items, std::size_t above, std::size_t below) {
+bool Encloses(const std::vector<int>& levels, std::size_t above, std::size_t below) {
     if (above >= below)
         return false;
-    const int level = items[above].Level;
     for (std::size_t at = above + 1; at <= below; ++at)
-        if (items[at].Level <= level)
+        if (levels[at] <= levels[above])
             return false;
     return true;
 }
@@ -119,32 +111,29 @@ TRewriteCue TSimplifyDrill::Next() const {
     if (!FReplay)
         return {TRewriteMoveReason::NothingHolds, {true, 0, 0}, '\0', '\0'};
     const std::size_t node = FReplay->Before().Marked;
-    return {TRewriteMoveReason::RuleHolds,
-            {false, node, FSteps.Rule(FMade)},
-            NodeChar(Items(), node),
-            '\0'};
+    return {TRewriteMoveReason::RuleHolds, {false, node, FSteps.Rule(FMade)}, FValues[node], '\0'};
 }
 
 TRewriteCue TSimplifyDrill::Refusal(const TRewriteMove& move) const {
     TRewriteCue cue = Next();
-    const TOutline& items = Items();
     if (move.NothingLeft) {
         cue.Reason = TRewriteMoveReason::RuleStillHolds;
         return cue;
     }
-    if (move.Node >= items.Count()) {
+    if (move.Node >= FValues.size()) {
         cue.Reason = TRewriteMoveReason::NoSuchNode;
         return cue;
     }
-    cue.TriedChar = NodeChar(items, move.Node);
+    cue.TriedChar = FValues[move.Node];
     if (cue.Reason == TRewriteMoveReason::NothingHolds)
         return cue;
     if (move.Node == cue.Move.Node)
-        cue.Reason = RuleHoldsAt(items, move.Node, move.Rule) ? TRewriteMoveReason::EarlierRuleFirst
-                                                              : TRewriteMoveReason::RuleDoesNotHold;
-    else if (!AnyRuleHoldsAt(items, move.Node))
+        cue.Reason = RuleHoldsAt(FLevels, FValues, move.Node, move.Rule)
+                         ? TRewriteMoveReason::EarlierRuleFirst
+                         : TRewriteMoveReason::RuleDoesNotHold;
+    else if (!AnyRuleHoldsAt(FLevels, FValues, move.Node))
         cue.Reason = TRewriteMoveReason::NoRuleAtNode;
-    else if (Encloses(items, move.Node, cue.Move.Node))
+    else if (Encloses(FLevels, move.Node, cue.Move.Node))
         cue.Reason = TRewriteMoveReason::OperandsFirst;
     else
         cue.Reason = TRewriteMoveReason::EarlierNodeFirst;
@@ -156,4 +145,12 @@ void TSimplifyDrill::Show() {
         FReplay.emplace(FPostfix, FMade);
     else
         FReplay.reset();
+    const TOutline& items = Items();
+    FLevels.resize(items.Count());
+    FValues.resize(items.Count());
+    for (std::size_t node = 0; node < items.Count(); ++node) {
+        const TOutline::Item item = items[node];
+        FLevels[node] = item.Level;
+        FValues[node] = item.Text.empty() ? '\0' : item.Text.front();
+    }
 }

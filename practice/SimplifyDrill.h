@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The simplification of a tree done by the learner, rewrite by rewrite, and checked against the
 // one bottom-up pass of Simplify: the learner names the node that the pass rewrites next and the
@@ -51,6 +52,9 @@ private:
     // the simplified tree in FFinal.
     std::optional<TRewriteReplay> FReplay;
     TOutline FFinal;
+    // The level and the character of every node of the tree as it stands, in listing order.
+    std::vector<int> FLevels;
+    std::string FValues;
     int FMistakes = 0;
     int FHints = 0;
 };

@@ -136,6 +136,7 @@ void WalkSimplify(const std::string& infix) {
     while (!drill.Done()) {
         const TRewriteCue cue = drill.Hint();
         const std::string listing = drill.Items().Format();
+        const std::size_t made = drill.Made();
         ASSERT_EQ(listing, Listing(tree)) << infix;
         std::vector<TRewriteMove> moves{{true, 0, 0}};
         for (std::size_t node = 0; node <= drill.Items().Count(); ++node)
@@ -149,8 +150,9 @@ void WalkSimplify(const std::string& infix) {
             ASSERT_TRUE(refusal) << infix;
             ASSERT_EQ(refusal->Move, cue.Move) << infix;
             ASSERT_NE(refusal->Reason, TRewriteMoveReason::Done) << infix;
-            ASSERT_EQ(drill.Items().Format(), listing) << infix;
+            ASSERT_EQ(std::tuple(drill.Made(), drill.Done()), std::tuple(made, false)) << infix;
         }
+        ASSERT_EQ(drill.Items().Format(), listing) << infix;
         ASSERT_FALSE(drill.Try(cue.Move)) << infix;
         if (!cue.Move.NothingLeft) {
             TTree* node = NodeAt(tree, cue.Move.Node);
