@@ -1,8 +1,8 @@
 // The memory of velmora-batch as a whole process, every key of one line of each family of texts:
 // - its peak, for lines of 1 MiB and 10 MiB, against the goal of 100 bytes of memory per byte of
-//   the line. Each run starts the program on a file that holds the line and reads the peak
-//   resident size that the system accounts to the finished child; the counters give it in bytes
-//   per input byte.
+//   the line; and the same with the diagnosis and the build of the tree asked for as well. Each run
+//   starts the program on a file that holds the line and reads the peak resident size that the
+//   system accounts to the finished child; the counters give it in bytes per input byte.
 // - what it keeps after a line of 10 MiB: the resident size while it waits for the next line,
 //   against the same after a short first line.
 #include "bench/ExpressionTexts.h"
@@ -42,10 +42,17 @@ std::string TextOfSize(texts::Family family, std::size_t bytes) {
     return {};
 }
 
-// Runs velmora-batch on the file with its answers thrown away, and returns its peak resident
-// size in bytes.
-double PeakBytesOf(const std::string& path) {
-    std::vector<std::string> arguments{VELMORA_BATCH, path};
+// Every key that an answer gives by default, with the diagnosis and the build of the tree.
+const std::vector<std::string> Explained{"--fields",
+                                         "input,enabled,diagnosis,postfix,build_steps,outline,"
+                                         "infix,simplified_outline,simplified_infix"};
+
+// Runs velmora-batch with the options on the file with its answers thrown away, and returns its
+// peak resident size in bytes.
+double PeakBytesOf(const std::string& path, const std::vector<std::string>& options) {
+    std::vector<std::string> arguments{VELMORA_BATCH};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.push_back(path);
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
@@ -69,7 +76,8 @@ double PeakBytesOf(const std::string& path) {
     return 1024.0 * static_cast<double>(usage.ru_maxrss); // ru_maxrss counts kilobytes
 }
 
-void PeakMemory(benchmark::State& state, texts::Family family, std::size_t bytes) {
+void PeakMemory(benchmark::State& state, texts::Family family, std::size_t bytes,
+                const std::vector<std::string>& options) {
     const std::string text = TextOfSize(family, bytes);
     const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                        ("velmora-memory-bench-" + std::to_string(getpid()));
@@ -77,7 +85,7 @@ void PeakMemory(benchmark::State& state, texts::Family family, std::size_t bytes
     double peak = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        peak = std::max(peak, PeakBytesOf(path));
+        peak = std::max(peak, PeakBytesOf(path, options));
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
@@ -175,15 +183,18 @@ void KeptAfterLine(benchmark::State& state, texts::Family family, std::size_t by
 }
 
 [[maybe_unused]] const bool Registered = [] {
-    for (const texts::Family family : texts::Families)
-        for (const std::size_t mebibytes : {1, 10})
-            benchmark::RegisterBenchmark(("BatchMemory/" + std::string(texts::Name(family)) + '/' +
-                                          std::to_string(mebibytes) + "MiB")
-                                             .c_str(),
-                                         PeakMemory, family, mebibytes << 20)
-                ->UseManualTime()
-                ->Iterations(1)
-                ->Unit(benchmark::kMillisecond);
+    for (const bool explained : {false, true})
+        for (const texts::Family family : texts::Families)
+            for (const std::size_t mebibytes : {1, 10})
+                benchmark::RegisterBenchmark(
+                    (std::string(explained ? "BatchMemory/explained/" : "BatchMemory/") +
+                     std::string(texts::Name(family)) + '/' + std::to_string(mebibytes) + "MiB")
+                        .c_str(),
+                    PeakMemory, family, mebibytes << 20,
+                    explained ? Explained : std::vector<std::string>())
+                    ->UseManualTime()
+                    ->Iterations(1)
+                    ->Unit(benchmark::kMillisecond);
     for (const texts::Family family : texts::Families)
         benchmark::RegisterBenchmark(
             ("BatchMemory/kept/" + std::string(texts::Name(family)) + "/10MiB").c_str(),

@@ -5,6 +5,7 @@
 //   touched by the runs before;
 // - with every key, against the core chain alone as a fresh process (velmora_core_chain), which
 //   like velmora-batch pays for the first touch of its memory.
+// - with every key and the diagnosis and the build of the tree besides, against every key.
 // Each iteration starts the programs on a line of 1 MiB of random infix text and waits for them.
 // The time of a run is its CPU time, user and system, as the system accounts it to the finished
 // child; the counters give both sides per run in milliseconds and their ratio.
@@ -161,6 +162,24 @@ void AllKeysAgainstChainProcess(benchmark::State& state) {
     AgainstProcess(state, {}, VELMORA_CORE_CHAIN, "chain_process_ms");
 }
 
+void ExplainedAgainstAllKeys(benchmark::State& state) {
+    const TInput& input = Input();
+    const std::vector<std::string> explained{
+        VELMORA_BATCH, "--fields",
+        "input,enabled,diagnosis,postfix,build_steps,outline,infix,simplified_outline,"
+        "simplified_infix",
+        input.Path()};
+    double batch = 0;
+    double allKeys = 0;
+    for (auto _ : state) {
+        const double run = CpuSecondsOf(explained, input.Output());
+        state.SetIterationTime(run);
+        batch += run;
+        allKeys += CpuSecondsOf({VELMORA_BATCH, input.Path()}, input.Output());
+    }
+    Report(state, "explained_ms", batch, "all_keys_ms", allKeys);
+}
+
 BENCHMARK(SimplifiedInfixAgainstBaseline)
     ->Name("Process/simplified_infix_vs_baseline/1MiB")
     ->UseManualTime()
@@ -173,6 +192,11 @@ BENCHMARK(AllKeysAgainstChain)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(AllKeysAgainstChainProcess)
     ->Name("Process/all_keys_vs_chain_process/1MiB")
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ExplainedAgainstAllKeys)
+    ->Name("Process/explained_vs_all_keys/1MiB")
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);

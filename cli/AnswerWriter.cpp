@@ -46,6 +46,32 @@ void TAnswerWriter::Outline(std::string_view key, const TCompactOutline& outline
     FWriter.EndArray();
 }
 
+void TAnswerWriter::Refused(std::string_view key, const std::vector<TRefusedKey>& refused) {
+    Key(key);
+    FWriter.StartArray();
+    for (const TRefusedKey& swallowed : refused) {
+        FWriter.StartObject();
+        Key("at");
+        FWriter.Uint64(swallowed.At);
+        String("key", std::string_view(&swallowed.Key, 1));
+        String("code", ProblemName(swallowed.Why));
+        FWriter.EndObject();
+    }
+    FWriter.EndArray();
+}
+
+void TAnswerWriter::Diagnosis(std::string_view key, const TDiagnosis& diagnosis) {
+    Key(key);
+    FWriter.StartObject();
+    Bool("well_formed", diagnosis.WellFormed);
+    if (!diagnosis.WellFormed) {
+        Key("at");
+        FWriter.Uint64(diagnosis.At);
+        String("code", ProblemName(diagnosis.Code));
+    }
+    FWriter.EndObject();
+}
+
 void TAnswerWriter::ConversionSteps(std::string_view key, std::string_view infix,
                                     std::string_view postfix, const TConversionRecord& steps) {
     Key(key);
@@ -58,6 +84,31 @@ void TAnswerWriter::ConversionSteps(std::string_view key, std::string_view infix
         String("popped", steps.Popped(step));
         String("pushed", pushed == '\0' ? std::string_view() : std::string_view(&pushed, 1));
         String("wrote", postfix.substr(wrote, steps.WroteEnd(step) - wrote));
+        FWriter.EndObject();
+    }
+    FWriter.EndArray();
+}
+
+void TAnswerWriter::BuildSteps(std::string_view key, const TBuildSteps& steps) {
+    Key(key);
+    FWriter.StartArray();
+    for (std::size_t row = 0; row < steps.Count(); ++row) {
+        FWriter.StartObject();
+        if (steps.IsEnd(row)) {
+            String("token", {});
+            Bool("kept", steps.Kept());
+            Key("dropped");
+            FWriter.Uint64(steps.Dropped());
+        } else {
+            const char token = steps.Char(row);
+            String("token", std::string_view(&token, 1));
+            Key("trees");
+            FWriter.Uint64(steps.Depth(row));
+            if (const int missing = steps.Missing(row); missing > 0) {
+                Key("missing");
+                FWriter.Int(missing);
+            }
+        }
         FWriter.EndObject();
     }
     FWriter.EndArray();

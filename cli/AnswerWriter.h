@@ -6,8 +6,12 @@
 #include "cli/Latin1.h"
 #include "cli/Output.h"
 #include "cli/SimplificationRecord.h"
+#include "input/Diagnosis.h"
+#include "input/Guard.h"
+#include "steps/BuildSteps.h"
 
 #include <string_view>
+#include <vector>
 
 namespace batch {
 
@@ -26,10 +30,18 @@ public:
     void Bool(std::string_view key, bool value);
     // The outline as a list of [level, "character"] pairs.
     void Outline(std::string_view key, const TCompactOutline& outline);
+    // One object a swallowed key: its index in the line, the key and why it was swallowed.
+    void Refused(std::string_view key, const std::vector<TRefusedKey>& refused);
+    // Whether the text is well formed; if not, where and why it first goes wrong.
+    void Diagnosis(std::string_view key, const TDiagnosis& diagnosis);
     // One object a step: the input character ("" for the end), the characters popped, the one
     // pushed ("" for none) and the part of the postfix text that the step wrote.
     void ConversionSteps(std::string_view key, std::string_view infix, std::string_view postfix,
                          const TConversionRecord& steps);
+    // One object a token that the build read: the token and the trees on the working stack
+    // after it, and the operands that an operator did not find; then the end: whether a tree
+    // became the result and how many were dropped.
+    void BuildSteps(std::string_view key, const TBuildSteps& steps);
     // One object a rewrite: its rule and the outline index of its node.
     void SimplificationSteps(std::string_view key, const TSimplificationRecord& steps);
     // Ends the answer with the key error and the reason.

@@ -7,14 +7,19 @@
 #include "cli/SimplificationRecord.h"
 #include "core/BlockArena.h"
 #include "core/UTree.h"
+#include "input/Diagnosis.h"
 #include "input/Guard.h"
 #include "input/InfixToPostfix.h"
+#include "practice/ExerciseGenerator.h"
+#include "steps/BuildSteps.h"
 
 #include <charconv>
 #include <cstring>
 #include <malloc.h>
 #include <new>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace batch {
 
@@ -59,13 +64,18 @@ void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline
     std::string typed;
     std::string_view text = line;
     if (options.Mode == TMode::Typed) {
-        typed = TypeAtEnd(line);
+        std::vector<TRefusedKey> refused;
+        typed = fields.Has(TKey::Refused) ? TypeAtEnd(line, refused) : TypeAtEnd(line);
+        if (fields.Has(TKey::Typed))
+            writer.String(KeyName(TKey::Typed), typed);
+        if (fields.Has(TKey::Refused))
+            writer.Refused(KeyName(TKey::Refused), refused);
         text = typed;
     }
-    if (fields.Has(TKey::Typed))
-        writer.String(KeyName(TKey::Typed), text);
     if (fields.Has(TKey::Enabled))
         writer.Bool(KeyName(TKey::Enabled), ConvertEnabled(text));
+    if (fields.Has(TKey::Diagnosis))
+        writer.Diagnosis(KeyName(TKey::Diagnosis), Diagnose(text));
     if (!fields.HasFrom(TKey::Postfix))
         return;
 
@@ -84,13 +94,22 @@ void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline
             writer.String(KeyName(TKey::Postfix), postfix);
     }
     std::string().swap(typed);
+    if (!fields.HasFrom(TKey::BuildSteps))
+        return;
+    TTree tree;
+    if (fields.Has(TKey::BuildSteps)) {
+        TBuildSteps steps;
+        steps.Reserve(postfix);
+        tree.BuildFromPostfix(postfix, steps);
+        writer.BuildSteps(KeyName(TKey::BuildSteps), steps);
+    } else {
+        tree.BuildFromPostfix(postfix);
+    }
     if (!fields.HasFrom(TKey::Outline))
         return;
     // A tree has a node for each character of its postfix text, and lists them all.
     if (fields.Has(TKey::Outline) || fields.Has(TKey::SimplifiedOutline))
         outline.Reserve(postfix.size());
-    TTree tree;
-    tree.BuildFromPostfix(postfix);
     std::string().swap(postfix);
     WriteTree(tree, TKey::Outline, TKey::Infix, options, outline, writer);
     if (fields.Has(TKey::SimplificationSteps)) {
@@ -104,6 +123,42 @@ void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline
     }
     WriteTree(tree, TKey::SimplifiedOutline, TKey::SimplifiedInfix, options, outline, writer);
 }
+
+namespace {
+
+// Answers one line, or its lack when it did not fit in memory to be read, and returns whether it
+// was answered. A line that runs out of memory is answered with the key error and reported as
+// line `number` of `name`; what it took is given back either way.
+bool AnswerLine(std::string_view line, bool fits, std::string_view name, std::size_t number,
+                const TOptions& options, TCompactOutline& outline, TAnswerWriter& writer,
+                TOutput& output) {
+    writer.Begin();
+    bool answered = fits;
+    if (answered) {
+        try {
+            WriteAnswer(line, options, outline, writer);
+        } catch (const std::bad_alloc&) {
+            // Whatever the line held is released by now.
+            answered = false;
+        } catch (const std::length_error&) {
+            // The record of a build counts in 32 bits: a line of 4 GiB does not fit in it.
+            answered = false;
+        }
+    }
+    if (answered) {
+        writer.End();
+    } else {
+        writer.Fail("out of memory");
+        char digits[24];
+        const std::to_chars_result end =
+            std::to_chars(std::begin(digits), std::end(digits), number);
+        Complain(output, {name, ":", std::string_view(digits, end.ptr), ": out of memory"});
+    }
+    GiveBack(outline, !fits || line.size() > LongLine);
+    return answered;
+}
+
+} // namespace
 
 bool AnswerLines(int fd, std::string_view name, const TOptions& options, TOutput& output) {
     TLineReader reader(fd, [&output] { output.Flush(); });
@@ -120,29 +175,25 @@ bool AnswerLines(int fd, std::string_view name, const TOptions& options, TOutput
             Complain(output, {name, ": ", std::strerror(reader.Error())});
             return false;
         }
-        ++number;
-        writer.Begin();
-        bool answered = result == TLineReader::TResult::Line;
-        if (answered) {
-            try {
-                WriteAnswer(line, options, outline, writer);
-            } catch (const std::bad_alloc&) {
-                // Whatever the line held is released by now.
-                answered = false;
-            }
-        }
-        if (answered) {
-            writer.End();
-        } else {
-            writer.Fail("out of memory");
-            char digits[24];
-            const std::to_chars_result end =
-                std::to_chars(std::begin(digits), std::end(digits), number);
-            Complain(output, {name, ":", std::string_view(digits, end.ptr), ": out of memory"});
-            answeredAll = false;
-        }
-        GiveBack(outline, result == TLineReader::TResult::OutOfMemory || line.size() > LongLine);
+        answeredAll = AnswerLine(line, result == TLineReader::TResult::Line, name, ++number,
+                                 options, outline, writer, output) &&
+                      answeredAll;
     }
+}
+
+bool AnswerExercises(const TExercises& exercises, std::uint64_t seed, const TOptions& options,
+                     TOutput& output) {
+    TExerciseGenerator generator(seed, exercises.Level);
+    TAnswerWriter writer(output);
+    TCompactOutline outline;
+    bool answeredAll = true;
+    for (std::uint64_t number = 0; number < exercises.Count;) {
+        const std::string exercise = generator.Next();
+        answeredAll =
+            AnswerLine(exercise, true, "exercise", ++number, options, outline, writer, output) &&
+            answeredAll;
+    }
+    return answeredAll;
 }
 
 } // namespace batch

@@ -5,13 +5,15 @@
 #include "cli/Options.h"
 #include "cli/Output.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace batch {
 
 // Writes the answer for one line, limited to the keys asked for, each as soon as it is known:
-// the text that it gives (typed), whether that text enables the convert command, and what the
-// convert command and then the simplify command make of it. Only what a key asked for needs is
+// the text that it gives (typed) and the keys that the filter swallowed, whether that text
+// enables the convert command and is well formed, and what the convert command, the build of the
+// tree and then the simplify command make of it. Only what a key asked for needs is
 // computed. The outlines are listed into the given outline, which keeps its memory for the next
 // listing. Throws std::bad_alloc when memory runs out; the keys written before stay whole.
 void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline& outline,
@@ -25,5 +27,11 @@ void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline
 // line that is still coming in. What a line took is given back before the next line, so that
 // no answer depends on the lines before it. A failed write throws TWriteError.
 bool AnswerLines(int fd, std::string_view name, const TOptions& options, TOutput& output);
+
+// Answers the exercises that the generator gives for the seed and level, each as a line; an
+// exercise that runs out of memory is reported as "exercise:N". Holds one exercise at a time,
+// so any count runs in the same memory.
+bool AnswerExercises(const TExercises& exercises, std::uint64_t seed, const TOptions& options,
+                     TOutput& output);
 
 } // namespace batch

@@ -11,9 +11,12 @@ namespace {
 constexpr std::array<std::string_view, KeyCount> Names{
     "input",
     "typed",
+    "refused",
     "enabled",
+    "diagnosis",
     "postfix",
     "conversion_steps",
+    "build_steps",
     "outline",
     "infix",
     "simplification_steps",
@@ -30,9 +33,11 @@ std::string_view KeyName(TKey key) noexcept {
 TFields TFields::All(bool typed) noexcept {
     TFields fields;
     fields.FKeys.set();
-    for (const TKey key : {TKey::Typed, TKey::ConversionSteps, TKey::SimplificationSteps})
-        if (key != TKey::Typed || !typed)
-            fields.FKeys.reset(static_cast<std::size_t>(key));
+    for (const TKey key : {TKey::Refused, TKey::Diagnosis, TKey::ConversionSteps, TKey::BuildSteps,
+                           TKey::SimplificationSteps})
+        fields.FKeys.reset(static_cast<std::size_t>(key));
+    if (!typed)
+        fields.FKeys.reset(static_cast<std::size_t>(TKey::Typed));
     return fields;
 }
 

@@ -12,9 +12,12 @@ namespace batch {
 enum class TKey {
     Input,
     Typed,
+    Refused,
     Enabled,
+    Diagnosis,
     Postfix,
     ConversionSteps,
+    BuildSteps,
     Outline,
     Infix,
     SimplificationSteps,
@@ -22,7 +25,7 @@ enum class TKey {
     SimplifiedInfix,
 };
 
-inline constexpr std::size_t KeyCount = 10;
+inline constexpr std::size_t KeyCount = 13;
 
 // The key's name in an answer and in --fields.
 std::string_view KeyName(TKey key) noexcept;
@@ -30,8 +33,8 @@ std::string_view KeyName(TKey key) noexcept;
 // The keys that an answer gives.
 class TFields {
 public:
-    // The keys of an answer when none are named: every key but the steps; typed only with
-    // typed keys.
+    // The keys of an answer when none are named: every key but the steps, the diagnosis and the
+    // refused keys; typed only with typed keys.
     static TFields All(bool typed) noexcept;
     // The keys named in a comma-separated list, or nothing when the list is empty or names
     // an unknown key or an empty one; problem then says what is wrong.

@@ -2,6 +2,8 @@
 
 #include "cli/Fields.h"
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +15,14 @@ namespace batch {
 // at the end of an empty input box, through the window's key filter.
 enum class TMode { Text, Typed };
 
+// Generated exercises to answer instead of lines: Count of them, of the Level, from the Seed;
+// without a seed one is chosen at the start.
+struct TExercises {
+    std::uint64_t Count = 0;
+    int Level = 0;
+    std::optional<std::uint64_t> Seed;
+};
+
 // What the command line asks for.
 struct TOptions {
     enum class TAction { Answer, Help, Version, Usage };
@@ -23,6 +33,8 @@ struct TOptions {
     // The files to answer in order; "-" stands for standard input, which is also read when no
     // file is named.
     std::vector<std::string> Files;
+    // Exercises to answer; the files are empty then.
+    std::optional<TExercises> Exercises;
     // Why the command line is wrong, with the action Usage.
     std::string Problem;
 };

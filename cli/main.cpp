@@ -4,14 +4,17 @@
 #include "cli/Messages.h"
 
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
 #include <new>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 #include <sys/stat.h>
@@ -79,6 +82,30 @@ bool AnswerFile(const std::string& name, const std::optional<TFileId>& outputFil
     return AnswerInput(file.Fd(), shownName, outputFile, options, output);
 }
 
+// A seed that differs from run to run, when none is given.
+std::uint64_t ChosenSeed() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+}
+
+// Answers the generated exercises, after reporting the seed that was chosen for them, so that
+// the same ones can be asked for again.
+int AnswerExercises(const batch::TOptions& options, batch::TOutput& output) {
+    const batch::TExercises& exercises = *options.Exercises;
+    std::uint64_t seed = 0;
+    if (exercises.Seed) {
+        seed = *exercises.Seed;
+    } else {
+        seed = ChosenSeed();
+        char digits[24];
+        const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), seed);
+        batch::Complain(output, {"seed ", std::string_view(digits, end.ptr)});
+    }
+    const bool answeredAll = batch::AnswerExercises(exercises, seed, options, output);
+    output.Flush();
+    return answeredAll ? 0 : 1;
+}
+
 int AnswerFiles(const batch::TOptions& options, batch::TOutput& output) {
     const std::optional<TFileId> outputFile = FileOf(STDOUT_FILENO, true);
     bool answeredAll = true;
@@ -118,7 +145,7 @@ int Run(std::span<const char* const> args, batch::TOutput& output) {
     case TAction::Answer:
         break;
     }
-    return AnswerFiles(options, output);
+    return options.Exercises ? AnswerExercises(options, output) : AnswerFiles(options, output);
 }
 
 } // namespace

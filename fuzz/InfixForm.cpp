@@ -42,6 +42,29 @@ bool IsWellFormed(std::string_view text) noexcept {
     return !operandDue && depth == 0;
 }
 
+bool ReducesToOneExpression(std::string_view text) {
+    constexpr char Expression = 'E';
+    std::string stack;
+    const auto topIs = [&stack](std::string_view top) { return stack.ends_with(top); };
+    for (const char c : text) {
+        if (c == ' ')
+            continue;
+        if (chars::IsOperand(c))
+            stack += Expression;
+        else if (chars::IsOperator(c))
+            stack += '+';
+        else if (c == '(' || c == ')')
+            stack += c;
+        else
+            return false;
+        while (topIs("E+E") || topIs("(E)")) {
+            stack.resize(stack.size() - 3);
+            stack += Expression;
+        }
+    }
+    return stack == "E";
+}
+
 bool HasGuardDefect(std::string_view text) {
     std::string packed(text);
     std::erase(packed, ' ');

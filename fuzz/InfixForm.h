@@ -11,6 +11,12 @@ namespace infix_form {
 // are never empty; blanks (code 32 only) may stand anywhere; nothing else appears.
 bool IsWellFormed(std::string_view text) noexcept;
 
+// The same judgement by the grammar's rules instead of a reader's states: with the blanks left
+// out, every operand is an expression, and "E op E" and "( E )" reduce to one, as soon as they
+// stand on top of a stack of what has been read; the text is well formed when it reduces to one
+// expression.
+bool ReducesToOneExpression(std::string_view text);
+
 // Blanks aside, the text holds "()", an operator directly before ')', or ")(": the three ways
 // in which typing at the end can enable the convert command for a text that is not well formed.
 bool HasGuardDefect(std::string_view text);

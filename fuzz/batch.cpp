@@ -1,12 +1,18 @@
 // Any bytes as the input of the command-line companion, read as texts and read as typed keys,
 // through the very reading and writing of the program: one answer a line, each valid JSON that
-// gives back its line and renders its trees consistently.
+// gives back its line and renders its trees consistently, diagnoses its text as a reading by the
+// grammar does, builds its tree as the working stack allows, and lists the keys that typing
+// swallowed.
 #include "cli/Batch.h"
 
+#include "core/CharClasses.h"
+#include "fuzz/InfixForm.h"
 #include "fuzz/MemoryFile.h"
 #include "fuzz/Require.h"
 #include "input/Guard.h"
+#include "input/InputProblem.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -14,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,6 +56,87 @@ void CheckSteps(const nlohmann::json& json, const std::string& text) {
     }
 }
 
+// The diagnosis says that the text is well formed exactly when the grammar reduces it to one
+// expression; otherwise it names a code and a place in the text, never a blank.
+void CheckDiagnosis(const nlohmann::json& diagnosis, const std::string& text) {
+    const bool wellFormed = infix_form::ReducesToOneExpression(text);
+    Require(diagnosis.at("well_formed").get<bool>() == wellFormed,
+            "the diagnosis says well formed exactly when the text is");
+    if (wellFormed) {
+        Require(diagnosis.size() == 1, "a well-formed text has no place and no code");
+        return;
+    }
+    const auto at = diagnosis.at("at").get<std::size_t>();
+    Require(at <= text.size() && (at == text.size() || text[at] != ' '),
+            "a diagnosis names a character that is not a blank, or the end");
+    const auto code = diagnosis.at("code").get<std::string>();
+    bool known = false;
+    for (std::size_t problem = 1; problem < InputProblemCount; ++problem)
+        known = known || code == ProblemName(static_cast<TInputProblem>(problem));
+    Require(known, "a diagnosis names one of the codes");
+}
+
+// The build follows the working stack: a leaf adds a tree, a node takes two and adds one, an
+// operator that finds fewer stops the build; the end keeps the top tree and counts the others.
+// A well-formed text leaves exactly one tree.
+void CheckBuild(const nlohmann::json& steps, bool wellFormed) {
+    Require(!steps.empty(), "a build has an end");
+    std::size_t trees = 0;
+    std::size_t found = 0; // the trees that a short operator found
+    bool stopped = false;
+    for (std::size_t row = 0; row + 1 < steps.size(); ++row) {
+        const auto& step = steps[row];
+        Require(!stopped, "the build stops at an operator short of operands");
+        const auto token = step.at("token").get<std::string>();
+        Require(!token.empty() && token != " ", "a token is a character that is not a blank");
+        const char c = token.front();
+        if (step.contains("missing")) {
+            const int missing = step.at("missing").get<int>();
+            Require(chars::IsOperator(c) && trees < 2 && missing == static_cast<int>(2 - trees),
+                    "an operator misses the operands that the working stack lacks");
+            found = trees;
+            trees = 0;
+            stopped = true;
+        } else if (chars::IsOperand(c)) {
+            ++trees;
+        } else if (chars::IsOperator(c)) {
+            Require(trees >= 2, "an operator short of operands says what it misses");
+            --trees;
+        }
+        Require(step.at("trees").get<std::size_t>() == trees,
+                "a step gives the trees on the working stack after it");
+    }
+    const auto& end = steps.back();
+    Require(end.at("token").get<std::string>().empty(), "the build ends with the end");
+    const bool kept = !stopped && trees > 0;
+    Require(end.at("kept").get<bool>() == kept, "a tree is kept when one is on top at the end");
+    Require(end.at("dropped").get<std::size_t>() == (stopped ? found
+                                                     : kept  ? trees - 1
+                                                             : 0),
+            "the end counts the trees that did not become the result");
+    if (wellFormed)
+        Require(kept && trees == 1, "a well-formed text builds one tree and drops none");
+}
+
+// The refused keys are keys of the line, in order; typing the line without them leaves the same
+// text and refuses nothing.
+void CheckRefused(const nlohmann::json& refused, const std::string& line, const std::string& text) {
+    std::string kept;
+    std::size_t next = 0;
+    for (const auto& key : refused) {
+        const auto at = key.at("at").get<std::size_t>();
+        Require(at >= next && at < line.size(), "refused keys are keys of the line, in order");
+        Require(key.at("key").get<std::string>() == Latin1ToUtf8(line.substr(at, 1)),
+                "a refused key is the key at its index");
+        kept += line.substr(next, at - next);
+        next = at + 1;
+    }
+    kept += line.substr(std::min(next, line.size()));
+    std::vector<TRefusedKey> again;
+    Require(TypeAtEnd(kept, again) == text && again.empty(),
+            "the keys that were not refused type the same text");
+}
+
 void CheckAnswer(const std::string& answer, const std::string& line, batch::TMode mode) {
     const auto json = nlohmann::json::parse(answer, nullptr, false);
     Require(!json.is_discarded(), "every answer is valid JSON");
@@ -61,6 +149,10 @@ void CheckAnswer(const std::string& answer, const std::string& line, batch::TMod
     Require(json.value("enabled", !ConvertEnabled(text)) == ConvertEnabled(text),
             "an answer tells whether its text enables the convert command");
     CheckSteps(json, text);
+    CheckDiagnosis(json.at("diagnosis"), text);
+    CheckBuild(json.at("build_steps"), infix_form::ReducesToOneExpression(text));
+    if (mode == batch::TMode::Typed)
+        CheckRefused(json.at("refused"), line, text);
     for (const auto& [outline, infix] :
          {std::pair{"outline", "infix"}, std::pair{"simplified_outline", "simplified_infix"}}) {
         const std::size_t items = json.at(outline).size();
@@ -78,6 +170,10 @@ void CheckAnswers(const std::string& input, batch::TMode mode) {
     options.Fields = batch::TFields::All(mode == batch::TMode::Typed);
     options.Fields.Add(batch::TKey::ConversionSteps);
     options.Fields.Add(batch::TKey::SimplificationSteps);
+    options.Fields.Add(batch::TKey::Diagnosis);
+    options.Fields.Add(batch::TKey::BuildSteps);
+    if (mode == batch::TMode::Typed)
+        options.Fields.Add(batch::TKey::Refused);
     batch::TOutput output(out.Fd());
     Require(batch::AnswerLines(in.Fd(), "input", options, output), "every line is answered");
     output.Flush();

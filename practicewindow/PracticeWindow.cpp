@@ -11,9 +11,13 @@
 #include "stepswindow/KeyHint.h"
 #include "stepswindow/Placement.h"
 #include "stepswindow/ValueLabel.h"
+#include "worksheet/Worksheet.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -48,8 +52,7 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     FOwn->setAccessibleName(tr("Своё выражение"));
     FOwn->setToolTip(tr("Упражнение из поля ввода главного окна"));
     FPrint->setAccessibleName(tr("Печать листа"));
-    // The worksheet takes this button up; until then it does nothing and says so.
-    FPrint->setEnabled(false);
+    FPrint->setToolTip(tr("Лист упражнений выбранного уровня с ответами, в файл PDF"));
     FClose->setAccessibleName(tr("Закрыть"));
     FMessage->setWordWrap(true);
     FMessage->setAccessibleName(tr("Сообщение"));
@@ -100,6 +103,7 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
         NewExercise();
     });
     connect(FOwn, &QPushButton::clicked, this, &TPracticeWindow::OwnWanted);
+    connect(FPrint, &QPushButton::clicked, this, &TPracticeWindow::AskForSheet);
     connect(FConversion, &TConversionPractice::Finished, this, [this] {
         const TConversionDrill& drill = *FConversion->Drill();
         Finish(TDrillKind::Conversion, drill.Mistakes(), drill.Hints(),
@@ -162,6 +166,32 @@ void TPracticeWindow::TryOwn(const std::string& infix) {
     FMessage->setText(tr("Своё выражение не подходит: %1 Вместо него — упражнение уровня %2.")
                           .arg(TPracticeWords::Diagnosis(diagnosis))
                           .arg(FLevel->value()));
+}
+
+void TPracticeWindow::AskForSheet() {
+    bool ok = false;
+    const int count = QInputDialog::getInt(this, tr("Печать листа"),
+                                           tr("Сколько упражнений уровня %1?").arg(FLevel->value()),
+                                           10, 1, TWorksheet::MaxCount, 1, &ok);
+    if (!ok)
+        return;
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Печать листа"), QDir::home().filePath(tr("лист.pdf")), tr("PDF (*.pdf)"));
+    if (!path.isEmpty())
+        PrintSheet(path, count);
+}
+
+void TPracticeWindow::PrintSheet(const QString& path, int count) {
+    // A seed that fits the footer's few digits, yet makes sheets enough for every class.
+    const std::uint64_t seed = QRandomGenerator::global()->bounded(1'000'000'000u);
+    QString error;
+    if (TWorksheet::Write(path, count, FLevel->value(), seed, &error))
+        FMessage->setText(tr("Лист сохранён: %1 (уровень %2, зерно %3).")
+                              .arg(QDir::toNativeSeparators(path))
+                              .arg(FLevel->value())
+                              .arg(seed));
+    else
+        FMessage->setText(tr("Лист не сохранён: %1").arg(error));
 }
 
 void TPracticeWindow::Finish(TDrillKind kind, int mistakes, int hints, const QString& result) {

@@ -40,6 +40,9 @@ public:
     // Practises the text if it is well formed; otherwise says why and practises a generated
     // exercise instead.
     void TryOwn(const std::string& infix);
+    // Writes a worksheet of `count` exercises of the level chosen, from a new seed, to the PDF
+    // file, and says where, or why not.
+    void PrintSheet(const QString& path, int count);
     // Before it is first shown: beside the window given.
     void PlaceBeside(const QWidget& owner);
 
@@ -50,7 +53,7 @@ public:
     [[nodiscard]] QSpinBox& Level() const noexcept { return *FLevel; }
     [[nodiscard]] QPushButton& NewButton() const noexcept { return *FNew; }
     [[nodiscard]] QPushButton& OwnButton() const noexcept { return *FOwn; }
-    // «Печать листа…», left for the worksheet to take up.
+    // «Печать листа…»: asks for the number of exercises and the file, then PrintSheet.
     [[nodiscard]] QPushButton& PrintButton() const noexcept { return *FPrint; }
     [[nodiscard]] const std::string& Exercise() const noexcept { return FExercise; }
     [[nodiscard]] QLabel& Message() const noexcept { return *FMessage; }
@@ -64,6 +67,7 @@ signals:
     void OwnWanted();
 
 private:
+    void AskForSheet();
     void Finish(TDrillKind kind, int mistakes, int hints, const QString& result);
     void ShowSummary();
 

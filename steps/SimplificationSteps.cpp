@@ -1,7 +1,5 @@
 #include "steps/SimplificationSteps.h"
 
-#include <array>
-
 void TSimplificationSteps::Rewriting(const TRuleMatch& match, std::size_t at, const TTree& tree) {
     if (FTextsKept)
         FExcerpt.AppendTo(FTexts, tree);
@@ -48,12 +46,9 @@ void TSimplificationSteps::Clear() noexcept {
     FTexts.clear();
 }
 
-std::string_view TSimplificationSteps::Label(int rule) noexcept {
-    static constexpr std::array<std::string_view, 8> labels{
-        "1: 0+x → x", "2: x+0 → x",      "3: x-0 → x", "4: a-a → 0",
-        "5: 0/x → 0", "6: 0*x, x*0 → 0", "7: 1*x → x", "8: x*1 → x",
-    };
-    if (rule < 1 || rule > static_cast<int>(labels.size()))
+std::string TSimplificationSteps::Label(int rule) {
+    const TSimplificationRule* found = FindRule(rule);
+    if (!found)
         return {};
-    return labels[static_cast<std::size_t>(rule - 1)];
+    return std::to_string(found->Number) + ": " + std::string(found->Pattern);
 }

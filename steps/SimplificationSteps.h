@@ -40,7 +40,7 @@ public:
 
     // The rule's number and pattern, «6: 0*x, x*0 → 0» (UTF-8); the empty text for a number
     // that is no rule.
-    [[nodiscard]] static std::string_view Label(int rule) noexcept;
+    [[nodiscard]] static std::string Label(int rule);
 
 private:
     struct TEntry {

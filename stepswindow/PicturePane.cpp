@@ -1,6 +1,7 @@
 #include "stepswindow/PicturePane.h"
 
 #include "stepswindow/PictureExport.h"
+#include "stepswindow/StepsSettings.h"
 #include "stepswindow/TreePicture.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -28,7 +28,7 @@ QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent)
 // Where the file dialog opens: the folder of the last export while it exists, else the user's
 // pictures folder, else the home folder.
 QString StartFolder() {
-    const QString last = QSettings().value(TPicturePane::FolderKey).toString();
+    const QString last = TStepsSettings().ExportFolder();
     if (!last.isEmpty() && QDir(last).exists())
         return last;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -63,12 +63,12 @@ TPicturePane::TPicturePane(QWidget* parent)
     connect(FSvg, &QPushButton::clicked, this, [this] { Export(true); });
     connect(FPng, &QPushButton::clicked, this, [this] { Export(false); });
 
-    const double zoom = QSettings().value(ZoomKey, 0.0).toDouble();
+    const double zoom = TStepsSettings().Zoom();
     if (zoom > 0)
         FPicture->SetZoom(zoom);
     connect(FPicture, &TTreePicture::ViewChanged, this, &TPicturePane::UpdateControls);
     connect(FPicture, &TTreePicture::ZoomChosen, this,
-            [this] { QSettings().setValue(ZoomKey, FPicture->Fitted() ? 0.0 : FPicture->Zoom()); });
+            [this] { TStepsSettings().SetZoom(FPicture->Fitted() ? 0.0 : FPicture->Zoom()); });
 
     FStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     FStatus->setWordWrap(true);
@@ -168,7 +168,7 @@ void TPicturePane::Save(bool svg, const QString& path) {
         Report(tr("Рисунок не сохранён: не удалось записать %1").arg(path));
         return;
     }
-    QSettings().setValue(FolderKey, QFileInfo(path).absolutePath());
+    TStepsSettings().SetExportFolder(QFileInfo(path).absolutePath());
     Report(scale < 1 ? tr("Рисунок сохранён в масштабе %1 %: %2").arg(qRound(scale * 100)).arg(path)
                      : tr("Рисунок сохранён: %1").arg(path));
 }

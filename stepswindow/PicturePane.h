@@ -18,11 +18,6 @@ class TTreePicture;
 class TPicturePane final : public QWidget {
     Q_OBJECT
 public:
-    // The settings that it remembers: the zoom, 0 while the picture is fitted to the window, and
-    // the folder that the file dialog opens in.
-    static inline const QString ZoomKey = QStringLiteral("picture/zoom");
-    static inline const QString FolderKey = QStringLiteral("picture/exportFolder");
-
     explicit TPicturePane(QWidget* parent = nullptr);
 
     void SetTrees(std::shared_ptr<const TTreeDrawing> converted,

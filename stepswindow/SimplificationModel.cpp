@@ -47,7 +47,7 @@ QVariant TSimplificationModel::data(const QModelIndex& index, int role) const {
     case NumberColumn:
         return index.row() + 1;
     case RuleColumn:
-        return QString::fromUtf8(TSimplificationSteps::Label(steps.Rule(row)));
+        return QString::fromStdString(TSimplificationSteps::Label(steps.Rule(row)));
     case WhereColumn: {
         const QString item = TPlaceText::Item(steps.At(row));
         return row < FWork->Places.Count()

@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>Упражнение из поля ввода главного окна</source>
-        <translation>An exercise from the main window's input box</translation>
+        <translation>An exercise from the main window&apos;s input box</translation>
     </message>
     <message>
         <source>Печать листа</source>
@@ -595,6 +595,30 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>ни одно упражнение ещё не выполнено</source>
         <translation>no exercise done yet</translation>
+    </message>
+    <message>
+        <source>Лист упражнений выбранного уровня с ответами, в файл PDF</source>
+        <translation>A worksheet of exercises of the level chosen, with answers, as a PDF file</translation>
+    </message>
+    <message>
+        <source>Сколько упражнений уровня %1?</source>
+        <translation>How many exercises of level %1?</translation>
+    </message>
+    <message>
+        <source>лист.pdf</source>
+        <translation>worksheet.pdf</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Лист сохранён: %1 (уровень %2, зерно %3).</source>
+        <translation>Worksheet saved: %1 (level %2, seed %3).</translation>
+    </message>
+    <message>
+        <source>Лист не сохранён: %1</source>
+        <translation>Worksheet not saved: %1</translation>
     </message>
 </context>
 <context>
@@ -689,11 +713,11 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     </message>
     <message>
         <source>Правило %1 тоже выполняется, но правила пробуются по порядку таблицы: раньше выполняется правило %2.</source>
-        <translation>Rule %1 holds too, but the rules are tried in the table's order: rule %2 holds first.</translation>
+        <translation>Rule %1 holds too, but the rules are tried in the table&apos;s order: rule %2 holds first.</translation>
     </message>
     <message>
         <source>Узел %1 выше: операнды узла упрощаются раньше него.</source>
-        <translation>Node %1 is higher up: a node's operands are simplified before it.</translation>
+        <translation>Node %1 is higher up: a node&apos;s operands are simplified before it.</translation>
     </message>
     <message>
         <source>В узле %1 правило выполняется, но обход снизу вверх и слева направо раньше приходит к узлу %2.</source>
@@ -1068,6 +1092,45 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>Отмечен узел %1, %2.</source>
         <translation>Marked node %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheet</name>
+    <message>
+        <source>В листе может быть от 1 до %1 упражнений.</source>
+        <translation>A worksheet holds 1 to %1 exercises.</translation>
+    </message>
+    <message>
+        <source>Уровень может быть от 1 до %1.</source>
+        <translation>The level goes from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>Лист упражнений</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Уровень %1, упражнений: %2</source>
+        <translation>Level %1, exercises: %2</translation>
+    </message>
+    <message>
+        <source>Ответы</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Инверсная запись:</source>
+        <translation>Postfix notation:</translation>
+    </message>
+    <message>
+        <source>Дерево:</source>
+        <translation>Tree:</translation>
+    </message>
+    <message>
+        <source>Упрощённое выражение:</source>
+        <translation>Simplified expression:</translation>
+    </message>
+    <message>
+        <source>Уровень %1, зерно %2 — стр. %3</source>
+        <translation>Level %1, seed %2 — page %3</translation>
     </message>
 </context>
 </TS>

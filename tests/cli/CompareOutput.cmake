@@ -1,4 +1,4 @@
-# Runs PROGRAM with the OPTIONS, if any, on the file INPUT and fails unless what it writes equals
+# Runs PROGRAM with the OPTIONS, if any, on the file INPUT, if any, and fails unless what it writes equals
 # the file EXPECTED.
 execute_process(COMMAND ${PROGRAM} ${OPTIONS} ${INPUT} OUTPUT_VARIABLE actual RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

@@ -256,6 +256,14 @@ TEST_F(BatchProgram, a_line_that_runs_out_of_memory_is_answered_with_an_error) {
               std::string::npos);
     EXPECT_NE(allKeys.Out.find(R"js(- a -","error":"out of memory"})js"), std::string::npos);
 
+    // The record of the build is written whole or not at all.
+    const TResult buildSteps = limited({"--fields", "postfix,build_steps", path});
+    EXPECT_EQ(buildSteps.Status, 1);
+    EXPECT_NE(buildSteps.Out.find(R"js(- a -","error":"out of memory"})js"), std::string::npos);
+    EXPECT_NE(
+        buildSteps.Out.find(R"js({"postfix":"c c -","build_steps":[{"token":"c","trees":1},)js"),
+        std::string::npos);
+
     // Only the keys asked for are computed: without the tree, the line fits.
     const TResult noTree = limited({"--fields", "enabled", path});
     EXPECT_EQ(noTree.Status, 0);
@@ -443,6 +451,34 @@ const TArgumentsCase ArgumentsCases[] = {
     // What the program shows of an argument is one line that leaves the terminal as it was.
     {{"--\x1b[2J"}, 2, "", "velmora-batch: unknown option '--'$'\\033''[2J'\nusage:"},
     {{"--fields", "input,\n"}, 2, "", "velmora-batch: unknown key ''$'\\n'\nusage:"},
+    {{"--fields", "refused"}, 2, "", "velmora-batch: the key refused needs --typed\nusage:"},
+    // Exercises instead of files: a count and a level are needed, a seed may be given.
+    {{"--exercises", "2", "--level", "1", "--seed", "5", "--fields", "diagnosis"},
+     0,
+     "{\"diagnosis\":{\"well_formed\":true}}\n{\"diagnosis\":{\"well_formed\":true}}\n",
+     ""},
+    {{"--exercises=0", "--level=1"},
+     2,
+     "",
+     "velmora-batch: --exercises needs a number from 1 to 18446744073709551615, not '0'\nusage:"},
+    {{"--exercises", "1"}, 2, "", "velmora-batch: --exercises needs --level\nusage:"},
+    {{"--exercises", "1", "--level", "6"},
+     2,
+     "",
+     "velmora-batch: --level needs a number from 1 to 5, not '6'\nusage:"},
+    {{"--exercises", "1", "--level", "1", "--seed", "-1"},
+     2,
+     "",
+     "velmora-batch: --seed needs a number from 0 to 18446744073709551615, not '-1'\nusage:"},
+    {{"--exercises", "1", "--level", "1", "--seed"},
+     2,
+     "",
+     "velmora-batch: --seed needs a number from 0 to 18446744073709551615\nusage:"},
+    {{"--seed", "1", "in.txt"}, 2, "", "velmora-batch: --seed needs --exercises\nusage:"},
+    {{"--exercises", "1", "--level", "1", "in.txt"},
+     2,
+     "",
+     "velmora-batch: --exercises answers no files: 'in.txt'\nusage:"},
 };
 
 TEST_F(BatchProgram, arguments_are_taken_as_unix_filters_take_them) {
@@ -807,6 +843,25 @@ TEST_F(BatchProgram, only_a_carriage_return_before_a_newline_is_dropped) {
         EXPECT_EQ(result.Status, 0);
         EXPECT_TRUE(result.Out == answers) << Shown(input) << ": " << Shown(result.Out);
     }
+}
+
+// Without a seed, one is chosen and reported once the answers before it are out, so that the same
+// exercises can be asked for again.
+TEST_F(BatchProgram, exercises_without_a_seed_report_the_seed_that_gives_them_again) {
+    TLaunch launch;
+    launch.Args = {"--exercises", "30", "--level", "3", "--fields", "input"};
+    launch.MergeErrors = true;
+    const TResult chosen = RunBatch(launch);
+    EXPECT_EQ(chosen.Status, 0);
+    std::smatch seed;
+    ASSERT_TRUE(std::regex_search(chosen.Out, seed, std::regex("^velmora-batch: seed ([0-9]+)\n")))
+        << chosen.Out;
+    EXPECT_EQ(std::count(chosen.Out.begin(), chosen.Out.end(), '\n'), 31);
+
+    launch.Args.insert(launch.Args.end(), {"--seed", seed[1].str()});
+    const TResult again = RunBatch(launch);
+    EXPECT_EQ(again.Status, 0);
+    EXPECT_EQ(again.Out, seed.suffix().str());
 }
 
 // Every option of the manual page, -h among them, is in the help.

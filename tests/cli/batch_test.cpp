@@ -1,10 +1,12 @@
 #include "cli/Batch.h"
 #include "cli/Messages.h"
 #include "fuzz/MemoryFile.h"
+#include "practice/ExerciseGenerator.h"
 
 #include <cerrno>
 #include <clocale>
 #include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/mman.h>
@@ -124,6 +126,140 @@ TEST(Batch, answers_each_line_and_drops_the_carriage_return_before_the_line_end)
               "\n"
               R"js({"input":"0*a","infix":"(0)*(a)"})js"
               "\n");
+}
+
+struct KeyCase {
+    std::string input;
+    // The key's value in the answer.
+    std::string value;
+};
+
+// Every code, each where the first character that cannot continue the text stands, or the length
+// of a text that ends too early.
+const KeyCase DiagnosisCases[] = {
+    {"a+b", R"({"well_formed":true})"},
+    {" ( a *b)- 1 ", R"({"well_formed":true})"},
+    {"+a", R"({"well_formed":false,"at":0,"code":"operator_at_start"})"},
+    {"a+*b", R"({"well_formed":false,"at":2,"code":"operator_without_operand"})"},
+    {"ab", R"({"well_formed":false,"at":1,"code":"operand_without_operator"})"},
+    {"a b", R"({"well_formed":false,"at":2,"code":"operand_without_operator"})"},
+    {"(a)(b)", R"({"well_formed":false,"at":3,"code":"open_without_operator"})"},
+    {"a+b)", R"({"well_formed":false,"at":3,"code":"close_unopened"})"},
+    {"()", R"({"well_formed":false,"at":1,"code":"empty_brackets"})"},
+    {"(a-)", R"({"well_formed":false,"at":3,"code":"operator_before_close"})"},
+    {"a#b", R"({"well_formed":false,"at":1,"code":"foreign_char"})"},
+    {"", R"({"well_formed":false,"at":0,"code":"empty_text"})"},
+    {"   ", R"({"well_formed":false,"at":3,"code":"blanks_only"})"},
+    {"a+", R"({"well_formed":false,"at":2,"code":"ends_in_operator"})"},
+    {"((a) ", R"({"well_formed":false,"at":5,"code":"unclosed_bracket"})"},
+};
+
+TEST(Batch, diagnosis_names_where_and_why_a_text_first_goes_wrong) {
+    for (const auto& [input, value] : DiagnosisCases)
+        EXPECT_EQ(Answers(input + '\n', {"--fields", "diagnosis"}),
+                  R"({"diagnosis":)" + value + "}\n")
+            << '"' << input << '"';
+}
+
+// The build of the postfix text: a well-formed text leaves one tree; the others leave several, or
+// stop at an operator short of operands, or make none.
+const KeyCase BuildStepsCases[] = {
+    {"a+b*c",
+     R"([{"token":"a","trees":1},{"token":"b","trees":2},{"token":"c","trees":3},)"
+     R"({"token":"*","trees":2},{"token":"+","trees":1},{"token":"","kept":true,"dropped":0}])"},
+    {"(a)(b)",
+     R"([{"token":"a","trees":1},{"token":"b","trees":2},{"token":"","kept":true,"dropped":1}])"},
+    {"a b c", R"([{"token":"a","trees":1},{"token":"b","trees":2},{"token":"c","trees":3},)"
+              R"({"token":"","kept":true,"dropped":2}])"},
+    {"(a-)", R"([{"token":"a","trees":1},{"token":"-","trees":0,"missing":1},)"
+             R"({"token":"","kept":false,"dropped":1}])"},
+    {"a+", R"([{"token":"a","trees":1},{"token":"+","trees":0,"missing":1},)"
+           R"({"token":"","kept":false,"dropped":1}])"},
+    {"*", R"([{"token":"*","trees":0,"missing":2},{"token":"","kept":false,"dropped":0}])"},
+    {"()", R"([{"token":"","kept":false,"dropped":0}])"},
+    {"", R"([{"token":"","kept":false,"dropped":0}])"},
+};
+
+TEST(Batch, build_steps_follow_the_working_stack_to_the_end_of_the_build) {
+    for (const auto& [input, value] : BuildStepsCases)
+        EXPECT_EQ(Answers(input + '\n', {"--fields", "build_steps"}),
+                  R"({"build_steps":)" + value + "}\n")
+            << '"' << input << '"';
+}
+
+// A swallowed key of every kind, at its index in the line: the keys before it that were
+// swallowed or deleted count.
+const KeyCase RefusedCases[] = {
+    {"a+b", "[]"},
+    {"a\b\b+", R"([{"at":3,"key":"+","code":"operator_at_start"}])"},
+    {"(*", R"([{"at":1,"key":"*","code":"operator_without_operand"}])"},
+    {"a+-b", R"([{"at":2,"key":"-","code":"operator_without_operand"}])"},
+    {"(a)b", R"([{"at":3,"key":"b","code":"operand_without_operator"}])"},
+    {"a (", R"([{"at":2,"key":"(","code":"open_without_operator"}])"},
+    {")a)", R"js([{"at":0,"key":")","code":"close_unopened"},)js"
+            R"js({"at":2,"key":")","code":"close_unopened"}])js"},
+    {"a\x01\xe9", R"([{"at":1,"key":"\u0001","code":"foreign_char"},)"
+                  R"({"at":2,"key":"é","code":"foreign_char"}])"},
+};
+
+TEST(Batch, refused_lists_every_swallowed_key_at_its_index_in_the_line) {
+    for (const auto& [input, value] : RefusedCases)
+        EXPECT_EQ(Answers(input + '\n', {"--typed", "--fields", "refused"}),
+                  R"({"refused":)" + value + "}\n")
+            << '"' << input << '"';
+}
+
+TEST(Batch, the_new_keys_are_given_only_when_named_in_their_order) {
+    for (const char* key : {"refused", "diagnosis", "build_steps"}) {
+        EXPECT_EQ(Answers("a").find(key), std::string::npos) << key;
+        EXPECT_EQ(Answers("a", {"--typed"}).find(key), std::string::npos) << key;
+    }
+    EXPECT_EQ(
+        Answers("ab", {"--typed", "--fields",
+                       "outline,build_steps,diagnosis,enabled,refused,typed,postfix"}),
+        R"js({"typed":"a","refused":[{"at":1,"key":"b","code":"operand_without_operator"}],)js"
+        R"js("enabled":true,"diagnosis":{"well_formed":true},"postfix":"a ",)js"
+        R"js("build_steps":[{"token":"a","trees":1},{"token":"","kept":true,"dropped":0}],)js"
+        R"js("outline":[[1,"a"]]})js"
+        "\n");
+}
+
+// The manual page's table of codes: each code's row holds its meaning, then its Russian sentence
+// and its English one.
+TEST(Batch, the_manual_page_gives_every_input_code_its_meaning_and_sentences) {
+    std::ifstream page(VELMORA_MANUAL_PAGE);
+    const std::string text{std::istreambuf_iterator<char>(page), std::istreambuf_iterator<char>()};
+    for (std::size_t code = 1; code < InputProblemCount; ++code) {
+        const std::string name(ProblemName(static_cast<TInputProblem>(code)));
+        const std::size_t row = text.find("\n" + name + "@T{\n");
+        ASSERT_NE(row, std::string::npos) << name;
+        const std::size_t ru = text.find("\nru: «", row);
+        const std::size_t en = text.find("\nen: \"", row);
+        const std::size_t end = text.find("\nT}\n", row);
+        EXPECT_LT(row, ru) << name;
+        EXPECT_LT(ru, en) << name;
+        EXPECT_LT(en, end) << name;
+    }
+}
+
+// The exercises that the generator gives for the seed and level, answered as lines.
+std::string ExerciseAnswers(std::uint64_t count, int level, std::uint64_t seed) {
+    const TMemoryFile out;
+    batch::TOutput output(out.Fd());
+    const batch::TOptions options = Options({"--fields", "input"});
+    EXPECT_TRUE(batch::AnswerExercises({count, level, seed}, seed, options, output));
+    output.Flush();
+    return out.ReadAll();
+}
+
+TEST(Batch, exercises_are_the_generators_for_the_seed_and_level) {
+    for (int level = 1; level <= 5; ++level) {
+        TExerciseGenerator generator(42, level);
+        std::string expected;
+        for (int i = 0; i < 20; ++i)
+            expected += R"({"input":")" + generator.Next() + "\"}\n";
+        EXPECT_EQ(ExerciseAnswers(20, level, 42), expected) << level;
+    }
 }
 
 struct EscapeCase {
@@ -293,6 +429,33 @@ const OptionsCase OptionsCases[] = {
     {{"--fields"}, Usage, {}},
     {{"-x"}, Usage, {}},
     {{"--typed=yes"}, Usage, {}},
+    {{"--typed", "--fields", "refused,diagnosis,build_steps"}, Answer, {"-"}},
+    {{"--fields", "diagnosis,build_steps"}, Answer, {"-"}},
+    {{"--fields", "refused"}, Usage, {}},
+    {{"--exercises", "3", "--level", "1"}, Answer, {}},
+    {{"--exercises=1", "--level=5", "--seed=18446744073709551615"}, Answer, {}},
+    {{"--exercises", "18446744073709551615", "--level", "2", "--seed", "0"}, Answer, {}},
+    {{"--exercises", "0", "--level", "1"}, Usage, {}},
+    {{"--exercises", "-1", "--level", "1"}, Usage, {}},
+    {{"--exercises", "+1", "--level", "1"}, Usage, {}},
+    {{"--exercises", " 1", "--level", "1"}, Usage, {}},
+    {{"--exercises", "1x", "--level", "1"}, Usage, {}},
+    {{"--exercises", "18446744073709551616", "--level", "1"}, Usage, {}},
+    {{"--exercises="}, Usage, {}},
+    {{"--exercises"}, Usage, {}},
+    {{"--exercises", "1"}, Usage, {}},
+    {{"--exercises", "1", "--level", "0"}, Usage, {}},
+    {{"--exercises", "1", "--level", "6"}, Usage, {}},
+    {{"--exercises", "1", "--level"}, Usage, {}},
+    {{"--exercises", "1", "--level", "1", "--seed", "-1"}, Usage, {}},
+    {{"--exercises", "1", "--level", "1", "--seed", "18446744073709551616"}, Usage, {}},
+    {{"--exercises", "1", "--level", "1", "--seed", "0x10"}, Usage, {}},
+    {{"--exercises", "1", "--level", "1", "--seed"}, Usage, {}},
+    {{"--exercises", "1", "--level", "1", "-"}, Usage, {}},
+    {{"--exercises", "1", "--level", "1", "--", "a"}, Usage, {}},
+    {{"--level", "1"}, Usage, {}},
+    {{"--seed", "1"}, Usage, {}},
+    {{"--exercisesx", "1"}, Usage, {}},
 };
 
 TEST(Batch, options_are_taken_as_unix_filters_take_them) {
@@ -304,6 +467,7 @@ TEST(Batch, options_are_taken_as_unix_filters_take_them) {
         EXPECT_EQ(options.Action, action) << shown;
         if (action == Answer) {
             EXPECT_EQ(options.Files, files) << shown;
+            EXPECT_EQ(options.Exercises.has_value(), files.empty()) << shown;
         }
         EXPECT_EQ(options.Problem.empty(), action != Usage) << shown;
     }

@@ -14,8 +14,8 @@ private slots:
         QTest::newRow("right-deep") << true;
     }
 
-    // Listed, expanded whole, every row there; the deepest item scrolled to sideways is painted;
-    // then cleared.
+    // The outline is listed and expanded whole with every row there, the deepest item is painted
+    // once scrolled to sideways, and then the outline is cleared.
     void lists_and_clears_a_million_levels() {
         QFETCH(bool, rightDeep);
         constexpr int Levels = 1'000'000;

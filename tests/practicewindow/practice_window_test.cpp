@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
@@ -257,6 +259,21 @@ private slots:
         QTest::mouseClick(&window.OwnButton(), Qt::LeftButton);
         QCOMPARE(window.Exercise(), "x*(y+0)");
         QCOMPARE(window.Message().text(), "");
+    }
+
+    void prints_a_worksheet_or_says_why_not() {
+        TPracticeWindow& window = OpenActive();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath("sheet.pdf");
+        window.PrintSheet(path, 2);
+        QFile sheet(path);
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QCOMPARE(sheet.read(5), "%PDF-");
+        QVERIFY(
+            window.Message().text().startsWith("Лист сохранён: " + path + " (уровень 1, зерно "));
+        window.PrintSheet(folder.filePath("missing/sheet.pdf"), 2);
+        QVERIFY(window.Message().text().startsWith("Лист не сохранён: "));
     }
 
     void every_control_has_an_accessible_name() {

@@ -129,13 +129,15 @@ TEST(SimplificationSteps, made_without_texts_keeps_the_matches_and_positions_alo
     EXPECT_EQ(Rewrites(steps), "8@1 >; 2@4 >; 4@0 >");
 }
 
-TEST(RuleLabels, name_each_rule_by_its_number_and_pattern_and_nothing_else) {
-    const std::string_view labels[] = {
-        "",           "1: 0+x → x",      "2: x+0 → x", "3: x-0 → x", "4: a-a → 0",
-        "5: 0/x → 0", "6: 0*x, x*0 → 0", "7: 1*x → x", "8: x*1 → x", ""};
-    for (int rule = 0; rule <= 9; ++rule)
-        EXPECT_EQ(TSimplificationSteps::Label(rule), labels[rule]) << "rule " << rule;
-    EXPECT_EQ(TSimplificationSteps::Label(-1), "");
+TEST(RuleLabels, name_each_rule_of_the_table_by_its_number_and_pattern) {
+    for (const TSimplificationRule& rule : SimplificationRules) {
+        const std::string label = TSimplificationSteps::Label(rule.Number);
+        EXPECT_TRUE(label.starts_with(std::to_string(rule.Number) + ": ")) << label;
+        EXPECT_TRUE(label.ends_with(rule.Pattern)) << label;
+    }
+    EXPECT_EQ(TSimplificationSteps::Label(3), "3: x-0 → x");
+    for (const int none : {-1, 0, static_cast<int>(SimplificationRules.size()) + 1})
+        EXPECT_EQ(TSimplificationSteps::Label(none), "") << "rule " << none;
 }
 
 // A random tree of about `size` nodes, made from a random postfix text.
@@ -172,6 +174,30 @@ TEST(InfixExcerpt, is_the_bracketed_text_or_its_two_ends_around_an_ellipsis) {
         std::string excerpt = "=";
         infix.AppendTo(excerpt, *tree);
         ASSERT_EQ(excerpt, '=' + expected) << whole;
+    }
+}
+
+TEST(InfixExcerpt, elides_a_text_one_operator_over_its_limit_and_not_one_under) {
+    // A text of k operators has 6k + 1 characters, the leaves bracketed and the whole not: 9
+    // give 55, within the limit; 10 give 61.
+    static_assert(TInfixExcerpt::MaxLength == 60 && TInfixExcerpt::EndLength == 28);
+    const struct {
+        int operators;
+        std::string excerpt;
+    } cases[] = {
+        {9, "(((((((((a)+(b))+(c))+(d))+(e))+(f))+(g))+(h))+(i))+(j)"},
+        {10, "((((((((((a)+(b))+(c))+(d))+…(f))+(g))+(h))+(i))+(j))+(k)"},
+    };
+    TInfixExcerpt infix;
+    for (const auto& c : cases) {
+        std::string postfix = "a";
+        for (int i = 0; i < c.operators; ++i)
+            postfix += std::string(" ") + static_cast<char>('b' + i) + " +";
+        TTree tree;
+        tree.BuildFromPostfix(postfix);
+        std::string excerpt;
+        infix.AppendTo(excerpt, tree);
+        EXPECT_EQ(excerpt, c.excerpt) << c.operators << " operators";
     }
 }
 

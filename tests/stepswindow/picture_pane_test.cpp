@@ -5,6 +5,7 @@
 #include "stepswindow/PictureExport.h"
 #include "stepswindow/PicturePane.h"
 #include "stepswindow/SimplificationWork.h"
+#include "stepswindow/StepsSettings.h"
 #include "stepswindow/StepsWindow.h"
 #include "stepswindow/TreeOverview.h"
 #include "stepswindow/TreePicture.h"
@@ -109,7 +110,7 @@ private slots:
         FApplication->Initialize();
     }
 
-    void init() { QSettings().clear(); }
+    void init() { QSettings(QSettings::UserScope, "velmora", "velmora").clear(); }
 
     void controls_that_can_do_nothing_are_disabled_data() {
         QTest::addColumn<QByteArray>("text"); // empty: nothing converted
@@ -153,7 +154,7 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(double, zoom);
         if (stored.isValid())
-            QSettings().setValue(TPicturePane::ZoomKey, stored);
+            TStepsSettings().SetZoom(stored.toDouble());
         TPicturePane pane;
         pane.resize(700, 500);
         pane.show();
@@ -163,9 +164,9 @@ private slots:
         if (zoom > 0)
             QCOMPARE(picture.Zoom(), zoom);
         QTest::mouseClick(&Button(pane, "Крупнее"), Qt::LeftButton);
-        QCOMPARE(QSettings().value(TPicturePane::ZoomKey).toDouble(), picture.Zoom());
+        QCOMPARE(TStepsSettings().Zoom(), picture.Zoom());
         QTest::mouseClick(&Button(pane, "Вписать в окно"), Qt::LeftButton);
-        QCOMPARE(QSettings().value(TPicturePane::ZoomKey).toDouble(), 0.0);
+        QCOMPARE(TStepsSettings().Zoom(), 0.0);
     }
 
     void the_save_dialog_opens_where_it_should_data() {
@@ -189,7 +190,7 @@ private slots:
             QVERIFY(QDir().mkpath(Home("Pictures")));
         QVERIFY(QDir().mkpath(Home("saved")));
         if (!last.isEmpty())
-            QSettings().setValue(TPicturePane::FolderKey, Home(last));
+            TStepsSettings().SetExportFolder(Home(last));
         TPicturePane pane;
         const std::unique_ptr<QFileDialog> dialog = pane.SaveDialog(false);
         QCOMPARE(dialog->directory().absolutePath(), QDir(Home(opens)).absolutePath());
@@ -253,7 +254,7 @@ private slots:
         QVERIFY(QFile::exists(Home("out/" + saved)));
         QCOMPARE(pane.Status().text(), "Рисунок сохранён: " + Home("out/" + saved));
         // The next dialog opens where this one saved.
-        QCOMPARE(QSettings().value(TPicturePane::FolderKey).toString(), Home("out"));
+        QCOMPARE(TStepsSettings().ExportFolder(), Home("out"));
         QCOMPARE(pane.SaveDialog(!svg)->directory().absolutePath(), Home("out"));
         QFile::remove(Home("out/" + saved));
     }

@@ -48,6 +48,15 @@ class RealWindowTest : public QObject {
     TAccessible FApplication;
     TAccessible FForm;
 
+    // The desktop that the program is started on: a Russian one unless the test is told of
+    // another by its language list (none when empty) and its locale.
+    static QString Language() {
+        return qEnvironmentVariable("VELMORA_TEST_LANGUAGE", QStringLiteral("ru"));
+    }
+    static QString Locale() {
+        return qEnvironmentVariable("VELMORA_TEST_LOCALE", QStringLiteral("C.UTF-8"));
+    }
+
     static bool Xdotool(const QStringList& arguments, QString* output = nullptr) {
         QProcess xdotool;
         xdotool.start(QStringLiteral("xdotool"), arguments);
@@ -319,6 +328,15 @@ private slots:
         // What the steps window remembers goes here, not to the user's settings.
         QVERIFY(FSettings.isValid());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FSettings.path());
+        // The desktop's language. Locales need not be installed for it: Qt reads LANGUAGE
+        // first, over the locale beneath it.
+        environment.remove(QStringLiteral("LC_MESSAGES"));
+        if (Language().isEmpty())
+            environment.remove(QStringLiteral("LANGUAGE"));
+        else
+            environment.insert(QStringLiteral("LANGUAGE"), Language());
+        for (const char* variable : {"LC_ALL", "LANG"})
+            environment.insert(QString::fromLatin1(variable), Locale());
         FProgram.setProcessEnvironment(environment);
         FProgram.setProcessChannelMode(QProcess::ForwardedChannels);
         // The program takes no command line: none of Qt's own arguments has an effect.
@@ -352,6 +370,25 @@ private slots:
         QVERIFY2(geometry.contains("WIDTH=730\nHEIGHT=570"), qPrintable(geometry));
         // The window manager's frame stands where the window was placed.
         QTRY_COMPARE(Frame(FWindow).topLeft(), QPoint(368, 198));
+    }
+
+    void captions_follow_the_desktops_language() {
+        const bool english =
+            (Language().isEmpty() ? Locale() : Language()).startsWith(QStringLiteral("en"));
+        const QStringList labels =
+            english ? QStringList{"Type the expression here:", "Postfix notation:",
+                                  "Simplified expression:", "Resulting tree:"}
+                    : QStringList{"Вводите выражение сюда:", "Выражение в инверсной записи:",
+                                  "Упрощенное выражение:", "Получившееся дерево:"};
+        const QStringList buttons =
+            english ? QStringList{"Convert to tree", "Simplify expression"}
+                    : QStringList{"Преобразовать в дерево", "Упростить выражение"};
+        for (const QString& caption : labels)
+            QVERIFY2(!Control(QStringLiteral("label"), caption).Path.isEmpty(),
+                     qPrintable(caption));
+        for (const QString& caption : buttons)
+            QVERIFY2(!Control(QStringLiteral("push button"), caption).Path.isEmpty(),
+                     qPrintable(caption));
     }
 
     void types_converts_and_simplifies() {
