@@ -115,6 +115,61 @@
     </message>
 </context>
 <context>
+    <name>TBuildPractice</name>
+    <message>
+        <source>Лист в стек</source>
+        <translation>Leaf onto the stack</translation>
+    </message>
+    <message>
+        <source>Узел из двух верхних</source>
+        <translation>Node of the top two</translation>
+    </message>
+    <message>
+        <source>Правый операнд — верхнее дерево</source>
+        <translation>Right operand: the top tree</translation>
+    </message>
+    <message>
+        <source>Правый операнд — второе сверху</source>
+        <translation>Right operand: the second tree</translation>
+    </message>
+    <message>
+        <source>Обратная запись</source>
+        <translation>Inverse notation</translation>
+    </message>
+    <message>
+        <source>Стек деревьев, верхнее первым</source>
+        <translation>Stack of trees, top first</translation>
+    </message>
+    <message>
+        <source>Обратная запись:</source>
+        <translation>Inverse notation:</translation>
+    </message>
+    <message>
+        <source>Стек деревьев:</source>
+        <translation>Stack of trees:</translation>
+    </message>
+    <message>
+        <source>Читайте обратную запись слева направо.</source>
+        <translation>Read the inverse notation from left to right.</translation>
+    </message>
+    <message>
+        <source>«%1» не подходит. %2</source>
+        <translation>“%1” is not the move. %2</translation>
+    </message>
+    <message>
+        <source>Подсказка: «%1». %2</source>
+        <translation>Hint: “%1”. %2</translation>
+    </message>
+    <message>
+        <source>… и ещё %1</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Правый операнд: %1</source>
+        <translation>Right operand: %1</translation>
+    </message>
+</context>
+<context>
     <name>TBuildWords</name>
     <message>
         <source>лист %1</source>
@@ -280,6 +335,65 @@
     </message>
 </context>
 <context>
+    <name>TConversionPractice</name>
+    <message>
+        <source>В запись</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>В стек</source>
+        <translation>Push</translation>
+    </message>
+    <message>
+        <source>Снять в запись</source>
+        <translation>Pop and write</translation>
+    </message>
+    <message>
+        <source>Убрать (</source>
+        <translation>Drop (</translation>
+    </message>
+    <message>
+        <source>Пропустить</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Выражение</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>Стек</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>Записано</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Выражение:</source>
+        <translation>Expression:</translation>
+    </message>
+    <message>
+        <source>Записано:</source>
+        <translation>Written:</translation>
+    </message>
+    <message>
+        <source>Стек:</source>
+        <translation>Stack:</translation>
+    </message>
+    <message>
+        <source>Начните с первого знака.</source>
+        <translation>Start with the first character.</translation>
+    </message>
+    <message>
+        <source>«%1» не подходит. %2</source>
+        <translation>“%1” is not the move. %2</translation>
+    </message>
+    <message>
+        <source>Подсказка: «%1». %2</source>
+        <translation>Hint: “%1”. %2</translation>
+    </message>
+</context>
+<context>
     <name>TConversionWords</name>
     <message>
         <source>конец — стек пуст</source>
@@ -339,7 +453,7 @@
     </message>
     <message>
         <source>): операторы уровня в запись, ( убрать</source>
-        <translation>): the level's operators to the output, ( dropped</translation>
+        <translation>): the level&apos;s operators to the output, ( dropped</translation>
     </message>
     <message>
         <source>нет открытой (: весь стек в запись</source>
@@ -384,6 +498,25 @@
     <message>
         <source>в конце стек пуст: записывать нечего</source>
         <translation>at the end the stack is empty: nothing to write</translation>
+    </message>
+</context>
+<context>
+    <name>TDrillFeedback</name>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Пояснение</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Показать верный ход и почему</source>
+        <translation>Show the right move and why</translation>
+    </message>
+    <message>
+        <source>Ошибок: %1</source>
+        <translation>Mistakes: %1</translation>
     </message>
 </context>
 <context>
@@ -731,6 +864,325 @@
     </message>
 </context>
 <context>
+    <name>TPracticeEntry</name>
+    <message>
+        <source>Тренировка…</source>
+        <translation>Practice…</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>&amp;Новое упражнение</source>
+        <translation>&amp;New exercise</translation>
+    </message>
+    <message>
+        <source>&amp;Своё выражение</source>
+        <translation>&amp;Own expression</translation>
+    </message>
+    <message>
+        <source>Печать листа…</source>
+        <translation>Print worksheet…</translation>
+    </message>
+    <message>
+        <source>Упражнение</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>&amp;Уровень:</source>
+        <translation>&amp;Level:</translation>
+    </message>
+    <message>
+        <source>Новое упражнение</source>
+        <translation>New exercise</translation>
+    </message>
+    <message>
+        <source>Своё выражение</source>
+        <translation>Own expression</translation>
+    </message>
+    <message>
+        <source>Упражнение из поля ввода главного окна</source>
+        <translation>An exercise from the main window's input box</translation>
+    </message>
+    <message>
+        <source>Печать листа</source>
+        <translation>Print worksheet</translation>
+    </message>
+    <message>
+        <source>Лист упражнений выбранного уровня с ответами, в файл PDF</source>
+        <translation>A worksheet of exercises of the level chosen, with answers, as a PDF file</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Итоги занятия</source>
+        <translation>Session summary</translation>
+    </message>
+    <message>
+        <source>Части тренировки</source>
+        <translation>Parts of the practice</translation>
+    </message>
+    <message>
+        <source>&amp;Преобразование</source>
+        <translation>&amp;Conversion</translation>
+    </message>
+    <message>
+        <source>Построение &amp;дерева</source>
+        <translation>Building the &amp;tree</translation>
+    </message>
+    <message>
+        <source>У&amp;прощение</source>
+        <translation>&amp;Simplification</translation>
+    </message>
+    <message>
+        <source>Упражнение:</source>
+        <translation>Exercise:</translation>
+    </message>
+    <message>
+        <source>Закрыть окно</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Своё выражение не подходит: %1 Вместо него — упражнение уровня %2.</source>
+        <translation>The own expression cannot be practised: %1 Here is an exercise of level %2 instead.</translation>
+    </message>
+    <message>
+        <source>Сколько упражнений уровня %1?</source>
+        <translation>How many exercises of level %1?</translation>
+    </message>
+    <message>
+        <source>лист.pdf</source>
+        <translation>worksheet.pdf</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Лист сохранён: %1 (уровень %2, зерно %3).</source>
+        <translation>Worksheet saved: %1 (level %2, seed %3).</translation>
+    </message>
+    <message>
+        <source>Лист не сохранён: %1</source>
+        <translation>Worksheet not saved: %1</translation>
+    </message>
+    <message>
+        <source>Готово: %1
+Ошибок: %2, подсказок: %3, время: %4.</source>
+        <translation>Done: %1
+Mistakes: %2, hints: %3, time: %4.</translation>
+    </message>
+    <message>
+        <source>Итоги занятия:</source>
+        <translation>Session summary:</translation>
+    </message>
+    <message>
+        <source>преобразование</source>
+        <translation>conversion</translation>
+    </message>
+    <message>
+        <source>построение дерева</source>
+        <translation>building the tree</translation>
+    </message>
+    <message>
+        <source>упрощение</source>
+        <translation>simplification</translation>
+    </message>
+    <message>
+        <source>свои выражения</source>
+        <translation>own expressions</translation>
+    </message>
+    <message>
+        <source>уровень %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: упражнений %3, ошибок %4, подсказок %5, время %6</source>
+        <translation>%1, %2: exercises %3, mistakes %4, hints %5, time %6</translation>
+    </message>
+    <message>
+        <source>ни одно упражнение ещё не выполнено</source>
+        <translation>no exercise done yet</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWords</name>
+    <message>
+        <source>пробел</source>
+        <translation>a blank</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 — операнд: он сразу идёт в запись.</source>
+        <translation>%1 is an operand: it is written at once.</translation>
+    </message>
+    <message>
+        <source>Открывающая скобка идёт в стек.</source>
+        <translation>An opening bracket goes onto the stack.</translation>
+    </message>
+    <message>
+        <source>На вершине %1, он связывает сильнее, чем %2: сначала снимите его в запись.</source>
+        <translation>%1 is on top and binds more tightly than %2: pop it and write it first.</translation>
+    </message>
+    <message>
+        <source>На вершине %1, он связывает так же, как %2, а равные операции выполняются слева направо: сначала снимите его в запись.</source>
+        <translation>%1 is on top and binds as tightly as %2, and equal operations go from left to right: pop it and write it first.</translation>
+    </message>
+    <message>
+        <source>Стек пуст: %1 идёт в стек.</source>
+        <translation>The stack is empty: %1 goes onto the stack.</translation>
+    </message>
+    <message>
+        <source>На вершине скобка: %1 идёт в стек.</source>
+        <translation>A bracket is on top: %1 goes onto the stack.</translation>
+    </message>
+    <message>
+        <source>На вершине %1, он связывает слабее, чем %2: %2 идёт в стек.</source>
+        <translation>%1 is on top and binds less tightly than %2: %2 goes onto the stack.</translation>
+    </message>
+    <message>
+        <source>У закрывающей скобки все операции над её парой снимаются в запись: снимите %1.</source>
+        <translation>At a closing bracket every operation above its partner is popped and written: pop %1.</translation>
+    </message>
+    <message>
+        <source>На вершине открывающая скобка, пара закрыта: уберите её.</source>
+        <translation>The opening bracket is on top and the pair is closed: drop it.</translation>
+    </message>
+    <message>
+        <source>%1 пропускается.</source>
+        <translation>%1 is skipped.</translation>
+    </message>
+    <message>
+        <source>Текст прочитан: стек снимается в запись до дна; на вершине %1.</source>
+        <translation>The text is read: the stack is popped and written down to the bottom; %1 is on top.</translation>
+    </message>
+    <message>
+        <source>Упражнение выполнено.</source>
+        <translation>The exercise is done.</translation>
+    </message>
+    <message>
+        <source>%1 — операнд: он становится листом на вершине стека.</source>
+        <translation>%1 is an operand: it becomes a leaf on top of the stack.</translation>
+    </message>
+    <message>
+        <source>%1 — операция: она делает узел из двух верхних деревьев.</source>
+        <translation>%1 is an operation: it makes a node of the top two trees.</translation>
+    </message>
+    <message>
+        <source>Верхнее дерево снимается первым, оно построено последним: это правый операнд %1.</source>
+        <translation>The top tree is taken off first, as it was built last: it is the right operand of %1.</translation>
+    </message>
+    <message>
+        <source>В узле %1 (%2) выполняется правило %3, и обход снизу вверх приходит туда следующим.</source>
+        <translation>Rule %3 holds at node %1 (%2), and the bottom-up pass reaches it next.</translation>
+    </message>
+    <message>
+        <source>Ни одно правило больше не выполняется: упрощать нечего.</source>
+        <translation>No rule holds any more: nothing is left to simplify.</translation>
+    </message>
+    <message>
+        <source>Ещё не всё: в узле %1 выполняется правило.</source>
+        <translation>Not yet: a rule holds at node %1.</translation>
+    </message>
+    <message>
+        <source>Такого узла нет.</source>
+        <translation>There is no such node.</translation>
+    </message>
+    <message>
+        <source>В узле %1 (%2) не выполняется ни одно правило.</source>
+        <translation>No rule holds at node %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Узел выбран верно, но правило %1 в нём не выполняется.</source>
+        <translation>The node is right, but rule %1 does not hold there.</translation>
+    </message>
+    <message>
+        <source>Правило %1 тоже выполняется, но правила пробуются по порядку таблицы: раньше выполняется правило %2.</source>
+        <translation>Rule %1 holds too, but the rules are tried in the table's order: rule %2 holds first.</translation>
+    </message>
+    <message>
+        <source>Узел %1 выше: операнды узла упрощаются раньше него.</source>
+        <translation>Node %1 is higher up: a node's operands are simplified before it.</translation>
+    </message>
+    <message>
+        <source>В узле %1 правило выполняется, но обход снизу вверх и слева направо раньше приходит к узлу %2.</source>
+        <translation>A rule holds at node %1, but the pass, bottom-up and left to right, reaches node %2 first.</translation>
+    </message>
+    <message>
+        <source>Выражение записано верно.</source>
+        <translation>The expression is well formed.</translation>
+    </message>
+    <message>
+        <source>Выражение начинается с операции %1.</source>
+        <translation>The expression begins with the operation %1.</translation>
+    </message>
+    <message>
+        <source>Знак %1: операции %2 недостаёт операнда.</source>
+        <translation>Character %1: the operation %2 lacks an operand.</translation>
+    </message>
+    <message>
+        <source>Знак %1: между операндами недостаёт операции перед %2.</source>
+        <translation>Character %1: an operation is missing between the operands before %2.</translation>
+    </message>
+    <message>
+        <source>Знак %1: перед скобкой недостаёт операции.</source>
+        <translation>Character %1: an operation is missing before the bracket.</translation>
+    </message>
+    <message>
+        <source>Знак %1: закрывающая скобка без открывающей.</source>
+        <translation>Character %1: a closing bracket without an opening one.</translation>
+    </message>
+    <message>
+        <source>Знак %1: пустые скобки.</source>
+        <translation>Character %1: empty brackets.</translation>
+    </message>
+    <message>
+        <source>Знак %1: перед закрывающей скобкой недостаёт операнда.</source>
+        <translation>Character %1: an operand is missing before the closing bracket.</translation>
+    </message>
+    <message>
+        <source>Знак %1: %2 — не из языка выражений.</source>
+        <translation>Character %1: %2 is not part of the expression language.</translation>
+    </message>
+    <message>
+        <source>Выражение пусто.</source>
+        <translation>The expression is empty.</translation>
+    </message>
+    <message>
+        <source>В выражении одни пробелы.</source>
+        <translation>The expression holds nothing but blanks.</translation>
+    </message>
+    <message>
+        <source>Выражение кончается операцией.</source>
+        <translation>The expression ends in an operation.</translation>
+    </message>
+    <message>
+        <source>Не закрыта скобка.</source>
+        <translation>A bracket is not closed.</translation>
+    </message>
+</context>
+<context>
     <name>TRewriteWords</name>
     <message>
         <source>левый операнд — лист %1</source>
@@ -845,6 +1297,53 @@
     <message>
         <source>Перезаписей: %1, снизу вверх, в порядке обхода. Выберите строку, чтобы увидеть дерево до и после неё.</source>
         <translation>Rewrites: %1, bottom-up, in the order of the pass. Select a row to see the tree before and after it.</translation>
+    </message>
+</context>
+<context>
+    <name>TSimplifyPractice</name>
+    <message>
+        <source>Переписать</source>
+        <translation>Rewrite</translation>
+    </message>
+    <message>
+        <source>Больше нечего упрощать</source>
+        <translation>Nothing left to simplify</translation>
+    </message>
+    <message>
+        <source>Узлы дерева</source>
+        <translation>Nodes of the tree</translation>
+    </message>
+    <message>
+        <source>Правило</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Переписать выбранный узел по выбранному правилу</source>
+        <translation>Rewrite the chosen node by the chosen rule</translation>
+    </message>
+    <message>
+        <source>Дерево:</source>
+        <translation>Tree:</translation>
+    </message>
+    <message>
+        <source>Правило:</source>
+        <translation>Rule:</translation>
+    </message>
+    <message>
+        <source>Выберите узел, который обход снизу вверх перепишет следующим, и правило.</source>
+        <translation>Choose the node that the bottom-up pass rewrites next, and the rule.</translation>
+    </message>
+    <message>
+        <source>Не подходит. %1</source>
+        <translation>Not the move. %1</translation>
+    </message>
+    <message>
+        <source>Подсказка: %1</source>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>… и ещё %1</source>
+        <translation>… and %1 more</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // Velmora: the window that converts an expression to its tree and simplifies it.
 #include "platform/Application.h"
+#include "practicewindow/PracticeEntry.h"
 #include "stepswindow/StepsEntry.h"
 #include "window/UMain.h"
 
@@ -7,8 +8,9 @@ int main(int argc, char** argv) {
     TApplication Application(argc, argv);
     Application.Initialize();
     Application.CreateForm(MainForm);
-    // The steps window is offered from the outline's context menu; the main window keeps its
-    // controls and commands as they are.
+    // The steps window and the practice window are offered from the outline's context menu; the
+    // main window keeps its controls and commands as they are.
     TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm, ExprTree);
+    TPracticeEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm, ExprTree);
     Application.Run();
 }

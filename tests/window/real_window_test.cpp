@@ -213,12 +213,21 @@ class RealWindowTest : public QObject {
         return Click(Extents(Control(QStringLiteral("push button"), caption)));
     }
 
-    // The control of the steps window with the given role and accessible name.
-    TAccessible StepsControl(const QString& role, const QString& name) const {
+    // The control of the program's window of that title with the given role and accessible name.
+    TAccessible WindowControl(const QString& title, const QString& role,
+                              const QString& name) const {
         for (const TAccessible& window : Children(Parent(FForm)))
-            if (Name(window) == QStringLiteral("Ход решения"))
+            if (Name(window) == title)
                 return Find(window, role, name);
         return {};
+    }
+
+    TAccessible StepsControl(const QString& role, const QString& name) const {
+        return WindowControl(QStringLiteral("Ход решения"), role, name);
+    }
+
+    TAccessible PracticeControl(const QString& role, const QString& name) const {
+        return WindowControl(QStringLiteral("Тренировка"), role, name);
     }
 
     TAccessible Parent(const TAccessible& object) const {
@@ -459,7 +468,7 @@ private slots:
     }
 
     void opens_the_steps_from_the_outlines_context_menu() {
-        // The outline's context menu holds the one entry, which opens the steps window.
+        // The first entry of the outline's context menu opens the steps window.
         QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(FWindow)}));
         const int windows = VisibleWindows();
         QVERIFY(Click(
@@ -494,6 +503,62 @@ private slots:
         QTRY_COMPARE(VisibleWindows(), windows + 1);
         QVERIFY(Xdotool({"key", "Up", "Up", "Return"}));
         QTRY_COMPARE(Text(input), QStringLiteral("a+b"));
+    }
+
+    // The second entry of the outline's context menu opens «Тренировка» on the text converted
+    // last; a wrong move is refused and counted, and the right ones, by keys, write the postfix
+    // text as the main window shows it.
+    void practice_opens_from_the_outlines_context_menu_and_checks_each_move() {
+        // The steps window, left open, would cover the outline.
+        QString steps;
+        if (Xdotool({"search", "--onlyvisible", "--name", "^Ход решения$"}, &steps)) {
+            QVERIFY(Xdotool({"windowfocus", "--sync", steps.section('\n', 0, 0)}));
+            QVERIFY(Xdotool({"key", "Escape"}));
+        }
+        const QString input = QStringLiteral("Вводите выражение сюда:");
+        QVERIFY(Xdotool({"windowraise", QString::number(FWindow)}));
+        QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(FWindow)}));
+        QVERIFY(Click(Extents(Control(QStringLiteral("text"), input))));
+        QVERIFY(Xdotool({"key", "End", "key", "--repeat", "30", "BackSpace", "type", "--delay",
+                         "30", "(a+b)*c"}));
+        QTRY_COMPARE(Text(input), QStringLiteral("(a+b)*c"));
+        QVERIFY(ClickButton(QStringLiteral("Преобразовать в дерево")));
+        QTRY_COMPARE(Text(QStringLiteral("Выражение в инверсной записи:")),
+                     QStringLiteral("a b + c *"));
+
+        const int windows = VisibleWindows();
+        QVERIFY(Click(
+            Extents(Control(QStringLiteral("tree"), QStringLiteral("Получившееся дерево:"))), 3));
+        QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows(), windows + 1, 20'000);
+        QVERIFY(Xdotool({"key", "--delay", "100", "Down", "Down", "Return"}));
+        const xcb_window_t practice = Shown(QStringLiteral("Тренировка"));
+        QVERIFY(practice);
+        QTRY_VERIFY(Frame(practice).isValid());
+        const QRect main = Frame(FWindow);
+        QVERIFY(!Frame(practice).intersects(
+            QRect(main.topLeft(), QSize(main.width() / 2, main.height()))));
+
+        const auto written = [this] {
+            return Call(PracticeControl(QStringLiteral("text"), QStringLiteral("Записано")),
+                        QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1})
+                .arguments()
+                .value(0)
+                .toString();
+        };
+        QVERIFY(Click(
+            Extents(PracticeControl(QStringLiteral("push button"), QStringLiteral("В запись")))));
+        QTRY_VERIFY(
+            !PracticeControl(QStringLiteral("label"), QStringLiteral("Ошибок: 1")).Path.isEmpty());
+        QCOMPARE(written(), QString());
+        // «В стек», «В запись», «В стек», «В запись», «Снять в запись», «Убрать (», «В стек»,
+        // «В запись», «Снять в запись».
+        QVERIFY(Xdotool({"key", "--delay", "80", "2", "1", "2", "1", "3", "4", "2", "1", "3"}));
+        QTRY_COMPARE(written(), QStringLiteral("a b + c *"));
+        QVERIFY(
+            !PracticeControl(QStringLiteral("label"), QStringLiteral("Ошибок: 1")).Path.isEmpty());
+
+        QVERIFY(Xdotool({"key", "Escape"}));
+        QTRY_COMPARE(VisibleWindows(), windows);
     }
 
     void closing_the_window_ends_the_program_cleanly() {

@@ -1,0 +1,116 @@
+#include "practicewindow/ConversionPractice.h"
+
+#include "practicewindow/DrillFeedback.h"
+#include "practicewindow/PracticeWords.h"
+#include "stepswindow/KeyHint.h"
+#include "stepswindow/MarkedText.h"
+#include "stepswindow/StackColumn.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Caption(TConversionMove move) {
+    switch (move) {
+    case TConversionMove::Write:
+        return TConversionPractice::tr("В запись");
+    case TConversionMove::Push:
+        return TConversionPractice::tr("В стек");
+    case TConversionMove::PopWrite:
+        return TConversionPractice::tr("Снять в запись");
+    case TConversionMove::DropOpen:
+        return TConversionPractice::tr("Убрать (");
+    case TConversionMove::Skip:
+        break;
+    }
+    return TConversionPractice::tr("Пропустить");
+}
+
+} // namespace
+
+TConversionPractice::TConversionPractice(QWidget* parent)
+    : QWidget(parent), FText(new TMarkedText(tr("Выражение"), this)),
+      FStack(new TStackColumn(this)), FWritten(new QLineEdit(this)),
+      FFeedback(new TDrillFeedback(this)) {
+    FStack->setAccessibleName(tr("Стек"));
+    FWritten->setReadOnly(true);
+    FWritten->setAccessibleName(tr("Записано"));
+    auto* values = new QFormLayout;
+    values->addRow(tr("Выражение:"), FText);
+    values->addRow(tr("Записано:"), FWritten);
+    auto* buttons = new QGridLayout;
+    int key = 0;
+    for (const TConversionMove move : ConversionMoves) {
+        auto* button = new QPushButton(Caption(move), this);
+        button->setAccessibleName(Caption(move));
+        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_1 + key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        button->setToolTip(KeyHint(Caption(move), shortcut->keys()));
+        connect(button, &QPushButton::clicked, this, [this, move] { Try(move); });
+        connect(shortcut, &QShortcut::activated, this, [this, move] { Try(move); });
+        buttons->addWidget(button, key / 3, key % 3);
+        FMoves[key++] = button;
+    }
+    auto* stackColumn = new QVBoxLayout;
+    stackColumn->addWidget(new QLabel(tr("Стек:"), this));
+    stackColumn->addWidget(FStack, 1);
+    auto* work = new QVBoxLayout;
+    work->addLayout(values);
+    work->addLayout(buttons);
+    work->addWidget(FFeedback);
+    work->addStretch();
+    auto* row = new QHBoxLayout(this);
+    row->addLayout(work, 1);
+    row->addLayout(stackColumn);
+    // The tab passes the focus to its first move, where the move keys work.
+    setFocusProxy(FMoves[0]);
+    connect(&FFeedback->HintButton(), &QPushButton::clicked, this, &TConversionPractice::Hint);
+}
+
+TConversionPractice::~TConversionPractice() = default;
+
+QPushButton& TConversionPractice::MoveButton(TConversionMove move) const {
+    return *FMoves[static_cast<std::size_t>(move)];
+}
+
+void TConversionPractice::SetExercise(const std::string& infix) {
+    FDrill = std::make_unique<TConversionDrill>(infix);
+    FFeedback->SetMessage(tr("Начните с первого знака."));
+    Show();
+}
+
+void TConversionPractice::Try(TConversionMove move) {
+    if (!FDrill || FDrill->Done())
+        return;
+    const auto refusal = FDrill->Try(move);
+    FFeedback->SetMessage(
+        refusal ? tr("«%1» не подходит. %2").arg(Caption(move), TPracticeWords::Cue(*refusal))
+                : QString());
+    Show();
+    if (FDrill->Done())
+        emit Finished();
+}
+
+void TConversionPractice::Hint() {
+    if (!FDrill || FDrill->Done())
+        return;
+    const TConversionCue cue = FDrill->Hint();
+    FFeedback->SetMessage(
+        tr("Подсказка: «%1». %2").arg(Caption(cue.Move), TPracticeWords::Cue(cue)));
+}
+
+void TConversionPractice::Show() {
+    FText->SetText(QString::fromLatin1(FDrill->Infix()), qsizetype(FDrill->Position()));
+    FStack->SetStack(QString::fromLatin1(FDrill->Stack()), false);
+    FWritten->setText(QString::fromLatin1(FDrill->Written()));
+    FFeedback->SetMistakes(FDrill->Mistakes());
+    for (QPushButton* button : FMoves)
+        button->setEnabled(!FDrill->Done());
+}

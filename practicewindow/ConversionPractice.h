@@ -1,0 +1,47 @@
+#pragma once
+
+#include "practice/ConversionDrill.h"
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+class QLineEdit;
+class QPushButton;
+class TDrillFeedback;
+class TMarkedText;
+class TStackColumn;
+
+// The conversion drill on the screen: the text with its current character marked, the learner's
+// stack as a column, the postfix text written so far in the read-only box «Записано», blanks
+// included, and a button for every move, each also on a key of its own (1 to 5).
+class TConversionPractice final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TConversionPractice(QWidget* parent = nullptr);
+    ~TConversionPractice() override;
+
+    // Starts the drill on a well-formed text.
+    void SetExercise(const std::string& infix);
+    [[nodiscard]] const TConversionDrill* Drill() const noexcept { return FDrill.get(); }
+
+    [[nodiscard]] QPushButton& MoveButton(TConversionMove move) const;
+    [[nodiscard]] QLineEdit& Written() const noexcept { return *FWritten; }
+    [[nodiscard]] TDrillFeedback& Feedback() const noexcept { return *FFeedback; }
+
+signals:
+    // The last move is made.
+    void Finished();
+
+private:
+    void Try(TConversionMove move);
+    void Hint();
+    void Show();
+
+    std::unique_ptr<TConversionDrill> FDrill;
+    TMarkedText* FText;
+    TStackColumn* FStack;
+    QLineEdit* FWritten;
+    QPushButton* FMoves[std::size(ConversionMoves)];
+    TDrillFeedback* FFeedback;
+};

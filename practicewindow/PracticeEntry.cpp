@@ -1,0 +1,41 @@
+#include "practicewindow/PracticeEntry.h"
+
+#include "input/Diagnosis.h"
+#include "platform/Edit.h"
+#include "platform/TreeView.h"
+#include "practicewindow/PracticeWindow.h"
+
+#include <QAction>
+
+TPracticeEntry::TPracticeEntry(TTreeView& outline, const TEdit& input,
+                               const std::unique_ptr<TTree>& tree)
+    : QObject(&outline), FOwner(*outline.window()), FInput(input),
+      FAction(new QAction(tr("Тренировка…"), this)),
+      FFollower(new TCommandFollower(input, tree, this)) {
+    FAction->setShortcut(Shortcut);
+    FAction->setShortcutContext(Qt::WindowShortcut);
+    FAction->setShortcutVisibleInContextMenu(true);
+    outline.addAction(FAction);
+    outline.setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(FAction, &QAction::triggered, this, &TPracticeEntry::Open);
+}
+
+TPracticeWindow* TPracticeEntry::Window() const noexcept {
+    return FWindow;
+}
+
+void TPracticeEntry::Open() {
+    if (!FWindow) {
+        FWindow = new TPracticeWindow(&FOwner);
+        connect(FWindow, &TPracticeWindow::OwnWanted, this,
+                [this] { FWindow->TryOwn(FInput.Text()); });
+        if (FFollower->HasConverted() && Diagnose(FFollower->Infix()).WellFormed)
+            FWindow->SetExercise(FFollower->Infix(), 0);
+        else
+            FWindow->NewExercise();
+        FWindow->PlaceBeside(FOwner);
+        FWindow->show();
+    }
+    FWindow->raise();
+    FWindow->activateWindow();
+}

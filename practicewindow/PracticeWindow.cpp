@@ -1,0 +1,244 @@
+#include "practicewindow/PracticeWindow.h"
+
+#include "core/UTree.h"
+#include "input/Diagnosis.h"
+#include "practice/ExerciseLevels.h"
+#include "practicewindow/BuildPractice.h"
+#include "practicewindow/ConversionPractice.h"
+#include "practicewindow/DrillFeedback.h"
+#include "practicewindow/PracticeWords.h"
+#include "practicewindow/SimplifyPractice.h"
+#include "stepswindow/KeyHint.h"
+#include "stepswindow/Placement.h"
+#include "stepswindow/ValueLabel.h"
+#include "worksheet/Worksheet.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+TPracticeWindow::TPracticeWindow(QWidget* owner)
+    // Like the steps window: the owner's, not modal, kept above the owner.
+    : QWidget(owner, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      FLevel(new QSpinBox(this)), FNew(new QPushButton(tr("&Новое упражнение"), this)),
+      FOwn(new QPushButton(tr("&Своё выражение"), this)),
+      FPrint(new QPushButton(tr("Печать листа…"), this)),
+      FExerciseLabel(new TValueLabel(tr("Упражнение"), Qt::ElideRight, this)),
+      FMessage(new QLabel(this)), FTabs(new QTabWidget(this)), FConversion(new TConversionPractice),
+      FBuild(new TBuildPractice), FSimplification(new TSimplifyPractice),
+      FSummary(new QLabel(this)), FClose(new QPushButton(tr("&Закрыть"), this)) {
+    setWindowTitle(tr("Тренировка"));
+    setAccessibleName(windowTitle());
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    FLevel->setRange(1, int(ExerciseLevels.size()));
+    FLevel->setAccessibleName(tr("Уровень"));
+    auto* levelLabel = new QLabel(tr("&Уровень:"), this);
+    levelLabel->setBuddy(FLevel);
+    FNew->setAccessibleName(tr("Новое упражнение"));
+    FOwn->setAccessibleName(tr("Своё выражение"));
+    FOwn->setToolTip(tr("Упражнение из поля ввода главного окна"));
+    FPrint->setAccessibleName(tr("Печать листа"));
+    FPrint->setToolTip(tr("Лист упражнений выбранного уровня с ответами, в файл PDF"));
+    FClose->setAccessibleName(tr("Закрыть"));
+    FMessage->setWordWrap(true);
+    FMessage->setAccessibleName(tr("Сообщение"));
+    FSummary->setWordWrap(true);
+    FSummary->setAccessibleName(tr("Итоги занятия"));
+    FSummary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    FTabs->setAccessibleName(tr("Части тренировки"));
+    FTabs->addTab(FConversion, tr("&Преобразование"));
+    FTabs->addTab(FBuild, tr("Построение &дерева"));
+    FTabs->addTab(FSimplification, tr("У&прощение"));
+
+    connect(FTabs, &QTabWidget::currentChanged, this, [this] {
+        // The move keys follow the tab, unless the tabs are being turned on the tab bar itself.
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && focus != FTabs->tabBar() && isAncestorOf(focus))
+            FTabs->currentWidget()->setFocus();
+    });
+
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(levelLabel);
+    commands->addWidget(FLevel);
+    commands->addWidget(FNew);
+    commands->addWidget(FOwn);
+    commands->addStretch();
+    commands->addWidget(FPrint);
+    auto* exercise = new QHBoxLayout;
+    exercise->addWidget(new QLabel(tr("Упражнение:"), this));
+    exercise->addWidget(FExerciseLabel, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(FSummary, 1);
+    bottom->addWidget(FClose, 0, Qt::AlignBottom);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(commands);
+    column->addLayout(exercise);
+    column->addWidget(FMessage);
+    column->addWidget(FTabs, 1);
+    column->addLayout(bottom);
+
+    auto* close = new QShortcut(this);
+    close->setKeys({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    connect(FClose, &QPushButton::clicked, this, &QWidget::close);
+    FClose->setToolTip(
+        KeyHint(tr("Закрыть окно"), QList{QKeySequence::mnemonic(FClose->text())} + close->keys()));
+    connect(FNew, &QPushButton::clicked, this, [this] {
+        FMessage->clear();
+        NewExercise();
+    });
+    connect(FOwn, &QPushButton::clicked, this, &TPracticeWindow::OwnWanted);
+    connect(FPrint, &QPushButton::clicked, this, &TPracticeWindow::AskForSheet);
+    connect(FConversion, &TConversionPractice::Finished, this, [this] {
+        const TConversionDrill& drill = *FConversion->Drill();
+        Finish(TDrillKind::Conversion, drill.Mistakes(), drill.Hints(),
+               QString::fromLatin1(drill.Written()));
+    });
+    connect(FBuild, &TBuildPractice::Finished, this, [this] {
+        const TBuildDrill& drill = *FBuild->Drill();
+        Finish(TDrillKind::Build, drill.Mistakes(), drill.Hints(),
+               QString::fromLatin1(drill.Tree(0).ToInfix()));
+    });
+    connect(FSimplification, &TSimplifyPractice::Finished, this, [this] {
+        const TSimplifyDrill& drill = *FSimplification->Drill();
+        TTree tree;
+        tree.BuildFromPostfix(drill.Postfix());
+        tree.Simplify();
+        Finish(TDrillKind::Simplification, drill.Mistakes(), drill.Hints(),
+               QString::fromLatin1(tree.ToInfix()));
+    });
+    resize(WantedSize);
+    ShowSummary();
+}
+
+TPracticeWindow::~TPracticeWindow() = default;
+
+void TPracticeWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The move keys work as soon as the window opens.
+    if (!event->spontaneous())
+        FTabs->currentWidget()->setFocus();
+}
+
+void TPracticeWindow::SetExercise(const std::string& infix, int level) {
+    FExercise = infix;
+    FExerciseLevel = level;
+    FExerciseLabel->SetValue(QString::fromLatin1(infix));
+    FConversion->SetExercise(infix);
+    FBuild->SetExercise(infix);
+    FSimplification->SetExercise(infix);
+    for (QElapsedTimer& started : FStarted)
+        started.start();
+}
+
+void TPracticeWindow::NewExercise() {
+    const int level = FLevel->value();
+    if (!FGenerator || FGeneratorLevel != level) {
+        FGenerator.emplace(QRandomGenerator::global()->generate64(), level);
+        FGeneratorLevel = level;
+    }
+    SetExercise(FGenerator->Next(), level);
+}
+
+void TPracticeWindow::TryOwn(const std::string& infix) {
+    const TDiagnosis diagnosis = Diagnose(infix);
+    if (diagnosis.WellFormed) {
+        FMessage->clear();
+        SetExercise(infix, 0);
+        return;
+    }
+    NewExercise();
+    FMessage->setText(tr("Своё выражение не подходит: %1 Вместо него — упражнение уровня %2.")
+                          .arg(TPracticeWords::Diagnosis(diagnosis))
+                          .arg(FLevel->value()));
+}
+
+void TPracticeWindow::AskForSheet() {
+    bool ok = false;
+    const int count = QInputDialog::getInt(this, tr("Печать листа"),
+                                           tr("Сколько упражнений уровня %1?").arg(FLevel->value()),
+                                           10, 1, TWorksheet::MaxCount, 1, &ok);
+    if (!ok)
+        return;
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Печать листа"), QDir::home().filePath(tr("лист.pdf")), tr("PDF (*.pdf)"));
+    if (!path.isEmpty())
+        PrintSheet(path, count);
+}
+
+void TPracticeWindow::PrintSheet(const QString& path, int count) {
+    // A seed that fits the footer's few digits, yet makes sheets enough for every class.
+    const std::uint64_t seed = QRandomGenerator::global()->bounded(1'000'000'000u);
+    QString error;
+    if (TWorksheet::Write(path, count, FLevel->value(), seed, &error))
+        FMessage->setText(tr("Лист сохранён: %1 (уровень %2, зерно %3).")
+                              .arg(QDir::toNativeSeparators(path))
+                              .arg(FLevel->value())
+                              .arg(seed));
+    else
+        FMessage->setText(tr("Лист не сохранён: %1").arg(error));
+}
+
+void TPracticeWindow::Finish(TDrillKind kind, int mistakes, int hints, const QString& result) {
+    const qint64 taken = FStarted[std::size_t(kind)].elapsed();
+    FSession.Add(kind, FExerciseLevel, mistakes, hints, taken);
+    const QString message = tr("Готово: %1\nОшибок: %2, подсказок: %3, время: %4.")
+                                .arg(result)
+                                .arg(mistakes)
+                                .arg(hints)
+                                .arg(QTime(0, 0).addMSecs(int(taken)).toString("m:ss"));
+    TDrillFeedback* feedback = kind == TDrillKind::Conversion ? &FConversion->Feedback()
+                               : kind == TDrillKind::Build    ? &FBuild->Feedback()
+                                                              : &FSimplification->Feedback();
+    feedback->SetMessage(message);
+    ShowSummary();
+}
+
+void TPracticeWindow::ShowSummary() {
+    QStringList lines{tr("Итоги занятия:")};
+    for (const TPracticeSession::TTally& tally : FSession.Tallies()) {
+        const QString kind = tally.Kind == TDrillKind::Conversion ? tr("преобразование")
+                             : tally.Kind == TDrillKind::Build ? tr("построение дерева")
+                                                               : tr("упрощение");
+        const QString level =
+            tally.Level == 0 ? tr("свои выражения") : tr("уровень %1").arg(tally.Level);
+        lines << tr("%1, %2: упражнений %3, ошибок %4, подсказок %5, время %6")
+                     .arg(kind, level)
+                     .arg(tally.Exercises)
+                     .arg(tally.Mistakes)
+                     .arg(tally.Hints)
+                     .arg(QTime(0, 0).addMSecs(int(tally.Milliseconds)).toString("m:ss"));
+    }
+    if (FSession.Tallies().empty())
+        lines << tr("ни одно упражнение ещё не выполнено");
+    FSummary->setText(lines.join('\n'));
+    FSummary->setAccessibleDescription(FSummary->text());
+}
+
+void TPracticeWindow::PlaceBeside(const QWidget& owner) {
+    // The frame that the window manager puts round the owner will be put round this one too.
+    const QRect frame = owner.frameGeometry();
+    const QRect inner = owner.geometry();
+    const QSize margins(frame.width() - inner.width(), frame.height() - inner.height());
+    const QScreen* screen = owner.screen();
+    const QRect available = screen ? screen->availableGeometry() : frame;
+    const QRect placed = ::PlaceBeside(available, frame, WantedSize + margins,
+                                       minimumSizeHint().expandedTo(minimumSize()) + margins);
+    move(placed.topLeft());
+    resize(placed.size() - margins);
+}

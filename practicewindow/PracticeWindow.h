@@ -1,0 +1,93 @@
+#pragma once
+
+#include "practice/ExerciseGenerator.h"
+#include "practice/PracticeSession.h"
+
+#include <QElapsedTimer>
+#include <QSize>
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class TBuildPractice;
+class TConversionPractice;
+class TSimplifyPractice;
+class TValueLabel;
+
+// «Тренировка»: a window beside the main one in which the learner converts an exercise to
+// postfix text, builds its tree and simplifies it, move by move, each move checked. Exercises are
+// generated at the level chosen («Новое упражнение») or taken from the main window's input
+// («Своё выражение»). Each finished exercise says its result, mistakes, hints and time, and the
+// session's summary counts them by drill and level. Escape, Ctrl+W and «Закрыть» close it; it is
+// deleted when closed.
+class TPracticeWindow final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QSize WantedSize{760, 600};
+
+    explicit TPracticeWindow(QWidget* owner = nullptr);
+    ~TPracticeWindow() override;
+
+    // Practises a well-formed text; level 0 for the learner's own.
+    void SetExercise(const std::string& infix, int level);
+    // A generated exercise of the level chosen.
+    void NewExercise();
+    // Practises the text if it is well formed; otherwise says why and practises a generated
+    // exercise instead.
+    void TryOwn(const std::string& infix);
+    // Writes a worksheet of `count` exercises of the level chosen, from a new seed, to the PDF
+    // file, and says where, or why not.
+    void PrintSheet(const QString& path, int count);
+    // Before it is first shown: beside the window given.
+    void PlaceBeside(const QWidget& owner);
+
+    [[nodiscard]] QTabWidget& Tabs() const noexcept { return *FTabs; }
+    [[nodiscard]] TConversionPractice& Conversion() const noexcept { return *FConversion; }
+    [[nodiscard]] TBuildPractice& Build() const noexcept { return *FBuild; }
+    [[nodiscard]] TSimplifyPractice& Simplification() const noexcept { return *FSimplification; }
+    [[nodiscard]] QSpinBox& Level() const noexcept { return *FLevel; }
+    [[nodiscard]] QPushButton& NewButton() const noexcept { return *FNew; }
+    [[nodiscard]] QPushButton& OwnButton() const noexcept { return *FOwn; }
+    // «Печать листа…»: asks for the number of exercises and the file, then PrintSheet.
+    [[nodiscard]] QPushButton& PrintButton() const noexcept { return *FPrint; }
+    [[nodiscard]] const std::string& Exercise() const noexcept { return FExercise; }
+    [[nodiscard]] QLabel& Message() const noexcept { return *FMessage; }
+    [[nodiscard]] QLabel& Summary() const noexcept { return *FSummary; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+signals:
+    // «Своё выражение» was asked for: whoever opened the window answers with TryOwn.
+    void OwnWanted();
+
+private:
+    void AskForSheet();
+    void Finish(TDrillKind kind, int mistakes, int hints, const QString& result);
+    void ShowSummary();
+
+    std::optional<TExerciseGenerator> FGenerator;
+    int FGeneratorLevel = 0;
+    std::string FExercise;
+    int FExerciseLevel = 0;
+    std::array<QElapsedTimer, 3> FStarted;
+    TPracticeSession FSession;
+
+    QSpinBox* FLevel;
+    QPushButton* FNew;
+    QPushButton* FOwn;
+    QPushButton* FPrint;
+    TValueLabel* FExerciseLabel;
+    QLabel* FMessage;
+    QTabWidget* FTabs;
+    TConversionPractice* FConversion;
+    TBuildPractice* FBuild;
+    TSimplifyPractice* FSimplification;
+    QLabel* FSummary;
+    QPushButton* FClose;
+};

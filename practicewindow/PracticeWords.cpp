@@ -1,0 +1,133 @@
+#include "practicewindow/PracticeWords.h"
+
+#include "core/SimplificationRules.h"
+
+QString TPracticeWords::Char(char c) {
+    if (c == ' ')
+        return tr("пробел");
+    return tr("«%1»").arg(QString::fromLatin1(&c, 1));
+}
+
+QString TPracticeWords::Cue(const TConversionCue& cue) {
+    const QString c = Char(cue.Char);
+    const QString top = Char(cue.Top);
+    switch (cue.Reason) {
+    case TConversionMoveReason::OperandIsWritten:
+        return tr("%1 — операнд: он сразу идёт в запись.").arg(c);
+    case TConversionMoveReason::OpenIsPushed:
+        return tr("Открывающая скобка идёт в стек.");
+    case TConversionMoveReason::TopBindsTighter:
+        return tr("На вершине %1, он связывает сильнее, чем %2: сначала снимите его в запись.")
+            .arg(top, c);
+    case TConversionMoveReason::TopBindsEqually:
+        return tr("На вершине %1, он связывает так же, как %2, а равные операции выполняются "
+                  "слева направо: сначала снимите его в запись.")
+            .arg(top, c);
+    case TConversionMoveReason::OperatorIsPushed:
+        if (cue.Top == '\0')
+            return tr("Стек пуст: %1 идёт в стек.").arg(c);
+        if (cue.Top == '(')
+            return tr("На вершине скобка: %1 идёт в стек.").arg(c);
+        return tr("На вершине %1, он связывает слабее, чем %2: %2 идёт в стек.").arg(top, c);
+    case TConversionMoveReason::CloseWritesLevel:
+        return tr("У закрывающей скобки все операции над её парой снимаются в запись: снимите %1.")
+            .arg(top);
+    case TConversionMoveReason::CloseDropsOpen:
+        return tr("На вершине открывающая скобка, пара закрыта: уберите её.");
+    case TConversionMoveReason::CharIsSkipped:
+        return tr("%1 пропускается.").arg(c);
+    case TConversionMoveReason::EndDrainsStack:
+        return tr("Текст прочитан: стек снимается в запись до дна; на вершине %1.").arg(top);
+    case TConversionMoveReason::Done:
+        break;
+    }
+    return tr("Упражнение выполнено.");
+}
+
+QString TPracticeWords::Cue(const TBuildCue& cue) {
+    const QString c = Char(cue.Char);
+    switch (cue.Reason) {
+    case TBuildMoveReason::OperandMakesLeaf:
+        return tr("%1 — операнд: он становится листом на вершине стека.").arg(c);
+    case TBuildMoveReason::OperatorMakesNode:
+        return tr("%1 — операция: она делает узел из двух верхних деревьев.").arg(c);
+    case TBuildMoveReason::TopIsRight:
+        return tr("Верхнее дерево снимается первым, оно построено последним: это правый операнд "
+                  "%1.")
+            .arg(c);
+    case TBuildMoveReason::Done:
+        break;
+    }
+    return tr("Упражнение выполнено.");
+}
+
+QString TPracticeWords::Cue(const TRewriteCue& cue, const TRewriteMove& tried) {
+    const QString node = QString::number(cue.Move.Node + 1);
+    const QString rule = QString::number(cue.Move.Rule);
+    switch (cue.Reason) {
+    case TRewriteMoveReason::RuleHolds:
+        return tr("В узле %1 (%2) выполняется правило %3, и обход снизу вверх приходит туда "
+                  "следующим.")
+            .arg(node, Char(cue.NodeChar), rule);
+    case TRewriteMoveReason::NothingHolds:
+        return tr("Ни одно правило больше не выполняется: упрощать нечего.");
+    case TRewriteMoveReason::RuleStillHolds:
+        return tr("Ещё не всё: в узле %1 выполняется правило.").arg(node);
+    case TRewriteMoveReason::NoSuchNode:
+        return tr("Такого узла нет.");
+    case TRewriteMoveReason::NoRuleAtNode:
+        return tr("В узле %1 (%2) не выполняется ни одно правило.")
+            .arg(QString::number(tried.Node + 1), Char(cue.TriedChar));
+    case TRewriteMoveReason::RuleDoesNotHold:
+        return tr("Узел выбран верно, но правило %1 в нём не выполняется.")
+            .arg(QString::number(tried.Rule));
+    case TRewriteMoveReason::EarlierRuleFirst:
+        return tr("Правило %1 тоже выполняется, но правила пробуются по порядку таблицы: раньше "
+                  "выполняется правило %2.")
+            .arg(QString::number(tried.Rule), rule);
+    case TRewriteMoveReason::OperandsFirst:
+        return tr("Узел %1 выше: операнды узла упрощаются раньше него.")
+            .arg(QString::number(tried.Node + 1));
+    case TRewriteMoveReason::EarlierNodeFirst:
+        return tr("В узле %1 правило выполняется, но обход снизу вверх и слева направо раньше "
+                  "приходит к узлу %2.")
+            .arg(QString::number(tried.Node + 1), node);
+    case TRewriteMoveReason::Done:
+        break;
+    }
+    return tr("Упражнение выполнено.");
+}
+
+QString TPracticeWords::Diagnosis(const TDiagnosis& diagnosis) {
+    const QString at = QString::number(diagnosis.At + 1);
+    const QString c = Char(diagnosis.Char);
+    switch (diagnosis.Code) {
+    case TInputProblem::None:
+        return tr("Выражение записано верно.");
+    case TInputProblem::OperatorAtStart:
+        return tr("Выражение начинается с операции %1.").arg(c);
+    case TInputProblem::OperatorWithoutOperand:
+        return tr("Знак %1: операции %2 недостаёт операнда.").arg(at, c);
+    case TInputProblem::OperandWithoutOperator:
+        return tr("Знак %1: между операндами недостаёт операции перед %2.").arg(at, c);
+    case TInputProblem::OpenWithoutOperator:
+        return tr("Знак %1: перед скобкой недостаёт операции.").arg(at);
+    case TInputProblem::CloseUnopened:
+        return tr("Знак %1: закрывающая скобка без открывающей.").arg(at);
+    case TInputProblem::EmptyBrackets:
+        return tr("Знак %1: пустые скобки.").arg(at);
+    case TInputProblem::OperatorBeforeClose:
+        return tr("Знак %1: перед закрывающей скобкой недостаёт операнда.").arg(at);
+    case TInputProblem::ForeignChar:
+        return tr("Знак %1: %2 — не из языка выражений.").arg(at, c);
+    case TInputProblem::EmptyText:
+        return tr("Выражение пусто.");
+    case TInputProblem::BlanksOnly:
+        return tr("В выражении одни пробелы.");
+    case TInputProblem::EndsInOperator:
+        return tr("Выражение кончается операцией.");
+    case TInputProblem::UnclosedBracket:
+        return tr("Не закрыта скобка.");
+    }
+    return {};
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "practice/SimplifyDrill.h"
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class TDrillFeedback;
+
+// The simplification drill on the screen: the tree as it now stands, listed a node a row with
+// its number, an operator before its operands; the rules of the table to choose from; and
+// «Переписать» (Enter), which rewrites the chosen node by the chosen rule, or «Больше нечего
+// упрощать».
+class TSimplifyPractice final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSimplifyPractice(QWidget* parent = nullptr);
+    ~TSimplifyPractice() override;
+
+    void SetExercise(const std::string& infix);
+    [[nodiscard]] const TSimplifyDrill* Drill() const noexcept { return FDrill.get(); }
+
+    [[nodiscard]] QListWidget& Nodes() const noexcept { return *FNodes; }
+    [[nodiscard]] QComboBox& Rules() const noexcept { return *FRules; }
+    [[nodiscard]] QPushButton& RewriteButton() const noexcept { return *FRewrite; }
+    [[nodiscard]] QPushButton& NothingLeftButton() const noexcept { return *FNothingLeft; }
+    [[nodiscard]] TDrillFeedback& Feedback() const noexcept { return *FFeedback; }
+
+signals:
+    void Finished();
+
+private:
+    void Try(const TRewriteMove& move);
+    void Hint();
+    void Show();
+
+    std::unique_ptr<TSimplifyDrill> FDrill;
+    QListWidget* FNodes;
+    QComboBox* FRules;
+    QPushButton* FRewrite;
+    QPushButton* FNothingLeft;
+    TDrillFeedback* FFeedback;
+};

@@ -1,0 +1,295 @@
+#include "platform/Application.h"
+#include "platform/Edit.h"
+#include "platform/TreeView.h"
+#include "practicewindow/BuildPractice.h"
+#include "practicewindow/ConversionPractice.h"
+#include "practicewindow/DrillFeedback.h"
+#include "practicewindow/PracticeEntry.h"
+#include "practicewindow/PracticeWindow.h"
+#include "practicewindow/SimplifyPractice.h"
+#include "stepswindow/StepsEntry.h"
+#include "tests/QtTestMain.h"
+#include "window/UMain.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+// The practice window as the program offers it: the main window with both entries installed on
+// its outline, as the start-up does.
+class PracticeWindowTest : public QObject {
+    Q_OBJECT
+
+    int FArgc = 0;
+    std::unique_ptr<TApplication> FApplication;
+    TPracticeEntry* FEntry = nullptr;
+
+    static void Convert(const QString& text) {
+        MainForm->Einput->setText(text);
+        QTest::mouseClick(MainForm->ButToTree, Qt::LeftButton);
+    }
+
+    TPracticeWindow& OpenActive() {
+        QTest::keyClick(MainForm->Einput, Qt::Key_F10);
+        TPracticeWindow* window = FEntry->Window();
+        [&] {
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            window->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), window);
+        }();
+        return *window;
+    }
+
+    static TConversionMove ConversionMove(QChar letter) {
+        switch (letter.toLatin1()) {
+        case 'W':
+            return TConversionMove::Write;
+        case 'P':
+            return TConversionMove::Push;
+        case 'O':
+            return TConversionMove::PopWrite;
+        case 'D':
+            return TConversionMove::DropOpen;
+        }
+        return TConversionMove::Skip;
+    }
+
+private slots:
+    void init() {
+        FApplication = std::make_unique<TApplication>(FArgc, nullptr);
+        FApplication->Initialize();
+        FApplication->CreateForm(MainForm);
+        TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm, ExprTree);
+        FEntry = &TPracticeEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm,
+                                          ExprTree);
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    }
+
+    void cleanup() {
+        FApplication.reset();
+        MainForm = nullptr;
+    }
+
+    void outline_menu_offers_practice_beside_the_steps() {
+        QStringList shown;
+        QTimer::singleShot(0, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (const QAction* action : menu->actions())
+                shown << action->text() + ' ' + action->shortcut().toString();
+            QVERIFY(menu->actions().back()->isShortcutVisibleInContextMenu());
+            QTest::keyClick(menu, Qt::Key_Up);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QWidget* viewport = MainForm->TreeViewMain->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, viewport->rect().center(),
+                                viewport->mapToGlobal(viewport->rect().center()));
+        QApplication::sendEvent(viewport, &event);
+        QCOMPARE(shown, QStringList({"Ход решения… F9", "Тренировка… F10"}));
+        QVERIFY(FEntry->Window());
+        QVERIFY(!FEntry->Window()->isModal());
+    }
+
+    void opens_one_window_with_the_last_converted_text() {
+        Convert("(a+b)*c");
+        TPracticeWindow& window = OpenActive();
+        QCOMPARE(window.windowTitle(), "Тренировка");
+        QCOMPARE(window.Exercise(), "(a+b)*c");
+        QTest::keyClick(MainForm->Einput, Qt::Key_F10);
+        QCOMPARE(FEntry->Window(), &window);
+        QCOMPARE(MainForm->findChildren<TPracticeWindow*>().size(), 1);
+    }
+
+    void starts_with_a_generated_exercise_without_a_well_formed_conversion_data() {
+        QTest::addColumn<QString>("converted");
+        QTest::newRow("nothing converted") << "";
+        QTest::newRow("converted text not well formed") << "ab";
+    }
+
+    void starts_with_a_generated_exercise_without_a_well_formed_conversion() {
+        QFETCH(QString, converted);
+        if (!converted.isEmpty())
+            Convert(converted);
+        TPracticeWindow& window = OpenActive();
+        QCOMPARE(window.Level().value(), 1);
+        QVERIFY(!window.Exercise().empty());
+        QVERIFY(window.Exercise() != converted.toStdString());
+    }
+
+    void conversion_moves_by_button_and_by_key_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<int>("mistakes");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a wrong move first") << "(a+b)*c"
+                                            << "WPWPWODPWO" << false << 1 << "a b + c *";
+        QTest::newRow("by keys") << "(a+b)*c"
+                                 << "PWPWODPWO" << true << 0 << "a b + c *";
+        QTest::newRow("a bracket closed, blank after it") << "(a+b)"
+                                                          << "PWPWOD" << false << 0 << "a b + ";
+        QTest::newRow("blanks skipped") << " a - b"
+                                        << "SWSPSWO" << true << 0 << "a b -";
+        QTest::newRow("drain with no blanks") << "a+b*c"
+                                              << "WPWPWOO" << false << 0 << "a b c *+";
+    }
+
+    void conversion_moves_by_button_and_by_key() {
+        QFETCH(QString, text);
+        QFETCH(QString, moves);
+        QFETCH(bool, byKey);
+        QFETCH(int, mistakes);
+        QFETCH(QString, written);
+        Convert(text);
+        TPracticeWindow& window = OpenActive();
+        TConversionPractice& pane = window.Conversion();
+        QCOMPARE(window.Tabs().currentWidget(), &pane);
+        QCOMPARE(QApplication::focusWidget(), &pane.MoveButton(TConversionMove::Write));
+        for (const QChar letter : moves) {
+            const TConversionMove move = ConversionMove(letter);
+            if (byKey)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_1 + int(move)));
+            else
+                QTest::mouseClick(&pane.MoveButton(move), Qt::LeftButton);
+        }
+        QCOMPARE(pane.Written().text(), written);
+        QCOMPARE(pane.Feedback().Mistakes().text(), QString("Ошибок: %1").arg(mistakes));
+        QVERIFY(pane.Feedback().Message().text().startsWith("Готово: " + written));
+        QVERIFY(window.Summary().text().contains("преобразование, свои выражения: упражнений 1"));
+    }
+
+    void a_refused_move_counts_a_mistake_and_says_why() {
+        Convert("(a+b)*c");
+        TConversionPractice& pane = OpenActive().Conversion();
+        QTest::mouseClick(&pane.MoveButton(TConversionMove::Write), Qt::LeftButton);
+        QLabel& mistakes = pane.Feedback().Mistakes();
+        QCOMPARE(mistakes.text(), "Ошибок: 1");
+        QCOMPARE(QAccessible::queryAccessibleInterface(&mistakes)->text(QAccessible::Name),
+                 "Ошибок: 1");
+        QCOMPARE(pane.Written().text(), "");
+        QCOMPARE(pane.Written().accessibleName(), "Записано");
+        QVERIFY(pane.Written().isReadOnly());
+        QCOMPARE(pane.Feedback().Message().text(),
+                 "«В запись» не подходит. Открывающая скобка идёт в стек.");
+        for (const TConversionMove move :
+             {TConversionMove::Push, TConversionMove::Write, TConversionMove::Push}) {
+            QTest::mouseClick(&pane.MoveButton(move), Qt::LeftButton);
+        }
+        QTest::mouseClick(&pane.Feedback().HintButton(), Qt::LeftButton);
+        QCOMPARE(pane.Feedback().Message().text(),
+                 "Подсказка: «В запись». «b» — операнд: он сразу идёт в запись.");
+        QTest::mouseClick(&pane.MoveButton(TConversionMove::Write), Qt::LeftButton);
+        QTest::mouseClick(&pane.MoveButton(TConversionMove::Push), Qt::LeftButton);
+        QCOMPARE(pane.Feedback().Message().text(),
+                 "«В стек» не подходит. У закрывающей скобки все операции над её парой снимаются "
+                 "в запись: снимите «+».");
+    }
+
+    void build_asks_which_top_tree_is_the_right_operand() {
+        Convert("a-b");
+        TPracticeWindow& window = OpenActive();
+        TBuildPractice& pane = window.Build();
+        window.Tabs().setCurrentWidget(&pane);
+        QTest::mouseClick(&pane.MoveButton(TBuildMove::LeafPush), Qt::LeftButton);
+        QTest::mouseClick(&pane.MoveButton(TBuildMove::LeafPush), Qt::LeftButton);
+        QVERIFY(!pane.MoveButton(TBuildMove::RightIsTop).isEnabled());
+        QTest::mouseClick(&pane.MoveButton(TBuildMove::NodeFromTwo), Qt::LeftButton);
+        QCOMPARE(pane.Trees().count(), 2);
+        QCOMPARE(pane.Trees().item(0)->text(), "b");
+        QCOMPARE(pane.MoveButton(TBuildMove::RightIsTop).text(), "Правый операнд: b");
+        QCOMPARE(pane.MoveButton(TBuildMove::RightIsSecond).text(), "Правый операнд: a");
+        QTest::mouseClick(&pane.MoveButton(TBuildMove::RightIsSecond), Qt::LeftButton);
+        QCOMPARE(pane.Feedback().Mistakes().text(), "Ошибок: 1");
+        QVERIFY(pane.Feedback().Message().text().contains("это правый операнд «-»"));
+        QTest::mouseClick(&pane.MoveButton(TBuildMove::RightIsTop), Qt::LeftButton);
+        QCOMPARE(pane.Trees().count(), 1);
+        QVERIFY(pane.Feedback().Message().text().startsWith("Готово: (a)-(b)\nОшибок: 1"));
+    }
+
+    void simplify_takes_node_and_rule_then_nothing_left() {
+        Convert("0*(a+0)");
+        TPracticeWindow& window = OpenActive();
+        TSimplifyPractice& pane = window.Simplification();
+        window.Tabs().setCurrentWidget(&pane);
+        QCOMPARE(pane.Nodes().count(), 5);
+        QCOMPARE(pane.Nodes().item(2)->text(), "3.   +");
+        QCOMPARE(pane.Rules().count(), 8);
+        const auto pick = [&](int row, int rule) {
+            pane.Nodes().setCurrentRow(row);
+            pane.Rules().setCurrentIndex(rule - 1);
+            QTest::mouseClick(&pane.RewriteButton(), Qt::LeftButton);
+        };
+        pick(0, 6);
+        QCOMPARE(pane.Feedback().Mistakes().text(), "Ошибок: 1");
+        QCOMPARE(pane.Feedback().Message().text(),
+                 "Не подходит. Узел 1 выше: операнды узла упрощаются раньше него.");
+        pick(2, 2);
+        QCOMPARE(pane.Nodes().count(), 3);
+        pick(0, 6);
+        QCOMPARE(pane.Nodes().count(), 1);
+        QCOMPARE(pane.Nodes().item(0)->text(), "1. 0");
+        QTest::mouseClick(&pane.NothingLeftButton(), Qt::LeftButton);
+        QVERIFY(pane.Feedback().Message().text().startsWith("Готово: 0\nОшибок: 1"));
+        QVERIFY(window.Summary().text().contains("упрощение, свои выражения: упражнений 1, "
+                                                 "ошибок 1"));
+    }
+
+    void own_text_that_is_not_well_formed_is_refused_with_its_diagnosis() {
+        TPracticeWindow& window = OpenActive();
+        window.Level().setValue(2);
+        MainForm->Einput->setText("a+");
+        QTest::mouseClick(&window.OwnButton(), Qt::LeftButton);
+        QCOMPARE(window.Message().text(), "Своё выражение не подходит: Выражение кончается "
+                                          "операцией. Вместо него — упражнение уровня 2.");
+        QVERIFY(window.Exercise().find('(') != std::string::npos);
+        MainForm->Einput->setText("x*(y+0)");
+        QTest::mouseClick(&window.OwnButton(), Qt::LeftButton);
+        QCOMPARE(window.Exercise(), "x*(y+0)");
+        QCOMPARE(window.Message().text(), "");
+    }
+
+    void prints_a_worksheet_or_says_why_not() {
+        TPracticeWindow& window = OpenActive();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath("sheet.pdf");
+        window.PrintSheet(path, 2);
+        QFile sheet(path);
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QCOMPARE(sheet.read(5), "%PDF-");
+        QVERIFY(
+            window.Message().text().startsWith("Лист сохранён: " + path + " (уровень 1, зерно "));
+        window.PrintSheet(folder.filePath("missing/sheet.pdf"), 2);
+        QVERIFY(window.Message().text().startsWith("Лист не сохранён: "));
+    }
+
+    void every_control_has_an_accessible_name() {
+        TPracticeWindow& window = OpenActive();
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            // A spin box's editor is read out as the spin box.
+            if (!(control->focusPolicy() & Qt::TabFocus) ||
+                qobject_cast<QAbstractSpinBox*>(control->parentWidget()))
+                continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                     control->metaObject()->className());
+        }
+    }
+};
+
+VELMORA_QTEST_MAIN(PracticeWindowTest)
+#include "practice_window_test.moc"
