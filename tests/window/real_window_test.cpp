@@ -57,6 +57,10 @@ class RealWindowTest : public QObject {
         return qEnvironmentVariable("VELMORA_TEST_LOCALE", QStringLiteral("C.UTF-8"));
     }
 
+    static bool English() {
+        return (Language().isEmpty() ? Locale() : Language()).startsWith(QStringLiteral("en"));
+    }
+
     static bool Xdotool(const QStringList& arguments, QString* output = nullptr) {
         QProcess xdotool;
         xdotool.start(QStringLiteral("xdotool"), arguments);
@@ -373,8 +377,7 @@ private slots:
     }
 
     void captions_follow_the_desktops_language() {
-        const bool english =
-            (Language().isEmpty() ? Locale() : Language()).startsWith(QStringLiteral("en"));
+        const bool english = English();
         const QStringList labels =
             english ? QStringList{"Type the expression here:", "Postfix notation:",
                                   "Simplified expression:", "Resulting tree:"}
@@ -389,6 +392,33 @@ private slots:
         for (const QString& caption : buttons)
             QVERIFY2(!Control(QStringLiteral("push button"), caption).Path.isEmpty(),
                      qPrintable(caption));
+    }
+
+    // On an English desktop the commands work the same, and the window and its steps are
+    // pictured in English for the README.
+    void converts_on_an_english_desktop() {
+        if (!English())
+            QSKIP("the desktop is not English");
+        QVERIFY(Xdotool({"type", "--delay", "30", "(x+0)*(y-z)"}));
+        QVERIFY(ClickButton(QStringLiteral("Convert to tree")));
+        QTRY_COMPARE(Text(QStringLiteral("Postfix notation:")), QStringLiteral("x 0 + y z - *"));
+        QVERIFY(ClickButton(QStringLiteral("Simplify expression")));
+        QTRY_COMPARE(Text(QStringLiteral("Simplified expression:")),
+                     QStringLiteral("(x)*((y)-(z))"));
+        const QString folder = QFileInfo(QStringLiteral(VELMORA_SCREENSHOT)).path();
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(FWindow).save(
+            folder + QStringLiteral("/screenshot-en.png")));
+
+        QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(FWindow)}));
+        QVERIFY(Xdotool({"key", "F9"}));
+        const xcb_window_t steps = Shown(QStringLiteral("Solution steps"));
+        QVERIFY(steps);
+        QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(steps)}));
+        QVERIFY(Xdotool({"key", "--delay", "50", "Right", "Right", "Right", "Right", "Right",
+                         "Right", "Right"}));
+        QTest::qWait(300);
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(steps).save(
+            folder + QStringLiteral("/steps-en.png")));
     }
 
     void types_converts_and_simplifies() {
