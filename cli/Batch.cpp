@@ -1,6 +1,7 @@
 #include "cli/Batch.h"
 
 #include "cli/CompactOutline.h"
+#include "cli/ExceptionReserve.h"
 #include "cli/LineReader.h"
 #include "cli/Messages.h"
 #include "cli/SimplificationRecord.h"
@@ -134,6 +135,8 @@ namespace {
 bool AnswerLine(std::string_view line, bool fits, std::string_view name, std::size_t number,
                 const TOptions& options, TCompactOutline& outline, TAnswerWriter& writer,
                 TOutput& output) {
+    // The last line's failure may have used the reserve that lets the next one fail cleanly.
+    RenewExceptionReserve();
     writer.Begin();
     bool answered = fits;
     if (answered) {

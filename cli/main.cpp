@@ -1,6 +1,7 @@
 // velmora-batch: answers each line of its input with what the window's convert and simplify
 // commands make of it, as one JSON object a line.
 #include "cli/Batch.h"
+#include "cli/ExceptionReserve.h"
 #include "cli/Messages.h"
 
 #include <cerrno>
@@ -160,6 +161,12 @@ int main(int argc, char** argv) {
     // Past a limit on the size of the files that it writes, a write fails as on a full disk
     // instead of the signal ending the program without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+    if (!batch::TakeExceptionReserve()) {
+        static constexpr char message[] = "velmora-batch: out of memory\n";
+        [[maybe_unused]] const ssize_t written =
+            ::write(STDERR_FILENO, message, sizeof message - 1);
+        return 1;
+    }
     // Outside the stack, which may not grow under a memory limit.
     static batch::TOutput output(STDOUT_FILENO);
     try {

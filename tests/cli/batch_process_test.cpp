@@ -770,7 +770,9 @@ TEST_F(BatchProgram, thousands_of_files_under_a_memory_limit_end_with_a_message)
     const std::string lineOutOfMemory = "velmora-batch: " + name + ":1: out of memory";
     std::size_t endedOutOfMemory = 0;
     const rlim_t least = LeastToStart(launch.Args);
-    for (rlim_t limit = least; limit <= least + (3 << 20); limit += 256 << 10) {
+    // Steps finer than the runtime's own reserve for exceptions, so that a limit under which
+    // the program starts without that reserve is among them.
+    for (rlim_t limit = least; limit <= least + (3 << 20); limit += 64 << 10) {
         launch.AddressSpace = limit;
         const TResult result = RunBatch(launch);
         EXPECT_TRUE(result.Status == 0 || result.Status == 1)
