@@ -120,15 +120,15 @@ void TAnswerWriter::BuildSteps(std::string_view key, const TBuildSteps& steps) {
     FWriter.EndArray();
 }
 
-void TAnswerWriter::SimplificationSteps(std::string_view key, const TSimplificationRecord& steps) {
+void TAnswerWriter::SimplificationSteps(std::string_view key, const TSimplificationSteps& steps) {
     Key(key);
     FWriter.StartArray();
-    for (const TSimplificationRecord::TRewrite& rewrite : steps.Rewrites()) {
+    for (std::size_t rewrite = 0; rewrite < steps.Count(); ++rewrite) {
         FWriter.StartObject();
         Key("rule");
-        FWriter.Int(rewrite.Rule);
+        FWriter.Int(steps.Rule(rewrite));
         Key("at");
-        FWriter.Uint64(rewrite.At);
+        FWriter.Uint64(steps.At(rewrite));
         FWriter.EndObject();
     }
     FWriter.EndArray();

@@ -4,11 +4,11 @@
 #include "cli/JsonStream.h"
 #include "cli/Latin1.h"
 #include "cli/Output.h"
-#include "cli/SimplificationRecord.h"
 #include "input/Diagnosis.h"
 #include "input/Guard.h"
 #include "steps/BuildSteps.h"
 #include "steps/ConversionSteps.h"
+#include "steps/SimplificationSteps.h"
 
 #include <string_view>
 #include <vector>
@@ -43,7 +43,7 @@ public:
     // became the result and how many were dropped.
     void BuildSteps(std::string_view key, const TBuildSteps& steps);
     // One object a rewrite: its rule and the outline index of its node.
-    void SimplificationSteps(std::string_view key, const TSimplificationRecord& steps);
+    void SimplificationSteps(std::string_view key, const TSimplificationSteps& steps);
     // Ends the answer with the key error and the reason.
     void Fail(std::string_view reason);
     void End();

@@ -4,7 +4,6 @@
 #include "cli/ExceptionReserve.h"
 #include "cli/LineReader.h"
 #include "cli/Messages.h"
-#include "cli/SimplificationRecord.h"
 #include "core/BlockArena.h"
 #include "core/UTree.h"
 #include "input/Diagnosis.h"
@@ -13,6 +12,7 @@
 #include "practice/ExerciseGenerator.h"
 #include "steps/BuildSteps.h"
 #include "steps/ConversionSteps.h"
+#include "steps/SimplificationSteps.h"
 
 #include <charconv>
 #include <cstring>
@@ -116,7 +116,8 @@ void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline
     std::string().swap(postfix);
     WriteTree(tree, TKey::Outline, TKey::Infix, options, outline, writer);
     if (fields.Has(TKey::SimplificationSteps)) {
-        TSimplificationRecord steps;
+        // The answer gives each rewrite's rule and place, not the texts that the window shows.
+        TSimplificationSteps steps(TSimplificationSteps::TTexts::Omitted);
         tree.Simplify(steps);
         writer.SimplificationSteps(KeyName(TKey::SimplificationSteps), steps);
     } else if (fields.HasFrom(TKey::SimplifiedOutline)) {

@@ -1,17 +1,21 @@
 #include "steps/SimplificationSteps.h"
 
+#include <stdexcept>
+
 void TSimplificationSteps::Rewriting(const TRuleMatch& match, std::size_t at, const TTree& tree) {
-    if (FTextsKept)
-        FExcerpt.AppendTo(FTexts, tree);
-    FRewrites.push_back({match, at, FTexts.size(), FTexts.size()});
+    FRewrites.push_back({match, at});
+    if (!FTextsKept)
+        return;
+    FExcerpt.AppendTo(FTexts, tree);
+    FTextEnds.push_back({FTexts.size(), FTexts.size()});
 }
 
 void TSimplificationSteps::Rewritten(const TRuleMatch&, std::size_t, const TTree& tree) {
     // Simplify calls it only after Rewriting; a stray call has nothing to complete.
-    if (FRewrites.empty() || !FTextsKept)
+    if (FTextEnds.empty())
         return;
     FExcerpt.AppendTo(FTexts, tree);
-    FRewrites.back().AfterEnd = FTexts.size();
+    FTextEnds.back().AfterEnd = FTexts.size();
 }
 
 int TSimplificationSteps::Rule(std::size_t rewrite) const {
@@ -26,23 +30,26 @@ std::size_t TSimplificationSteps::At(std::size_t rewrite) const {
     return FRewrites.at(rewrite).At;
 }
 
-std::size_t TSimplificationSteps::BeforeBegin(std::size_t rewrite) const noexcept {
-    return rewrite == 0 ? 0 : FRewrites[rewrite - 1].AfterEnd;
+TSimplificationSteps::TTextEnds TSimplificationSteps::TextEnds(std::size_t rewrite) const {
+    if (rewrite >= FRewrites.size())
+        throw std::out_of_range("no such rewrite");
+    return FTextsKept ? FTextEnds[rewrite] : TTextEnds{};
 }
 
 std::string_view TSimplificationSteps::Before(std::size_t rewrite) const {
-    const std::size_t end = FRewrites.at(rewrite).BeforeEnd;
-    const std::size_t begin = BeforeBegin(rewrite);
+    const std::size_t end = TextEnds(rewrite).BeforeEnd;
+    const std::size_t begin = rewrite == 0 || !FTextsKept ? 0 : FTextEnds[rewrite - 1].AfterEnd;
     return std::string_view(FTexts).substr(begin, end - begin);
 }
 
 std::string_view TSimplificationSteps::After(std::size_t rewrite) const {
-    const TEntry& entry = FRewrites.at(rewrite);
-    return std::string_view(FTexts).substr(entry.BeforeEnd, entry.AfterEnd - entry.BeforeEnd);
+    const TTextEnds ends = TextEnds(rewrite);
+    return std::string_view(FTexts).substr(ends.BeforeEnd, ends.AfterEnd - ends.BeforeEnd);
 }
 
 void TSimplificationSteps::Clear() noexcept {
     FRewrites.clear();
+    FTextEnds.clear();
     FTexts.clear();
 }
 

@@ -43,17 +43,22 @@ public:
     [[nodiscard]] static std::string Label(int rule);
 
 private:
+    // A rewrite costs what the companion's answer needs, its match and its place; the texts'
+    // ends are kept apart, and only when the texts are.
     struct TEntry {
         TRuleMatch Match;
         std::size_t At;
-        std::size_t BeforeEnd;
-        std::size_t AfterEnd;
+    };
+    struct TTextEnds {
+        std::size_t BeforeEnd = 0;
+        std::size_t AfterEnd = 0;
     };
 
-    [[nodiscard]] std::size_t BeforeBegin(std::size_t rewrite) const noexcept;
+    [[nodiscard]] TTextEnds TextEnds(std::size_t rewrite) const;
 
     bool FTextsKept;
     std::vector<TEntry> FRewrites;
+    std::vector<TTextEnds> FTextEnds;
     std::string FTexts;
     TInfixExcerpt FExcerpt;
 };
