@@ -2,9 +2,9 @@
 
 #include "input/Diagnosis.h"
 #include "input/InfixToPostfix.h"
-#include "stepswindow/BuildWords.h"
+#include "explain/BuildWords.h"
 #include "stepswindow/BuildWork.h"
-#include "stepswindow/InputWords.h"
+#include "explain/InputWords.h"
 #include "stepswindow/KeyHint.h"
 #include "stepswindow/ValueLabel.h"
 

@@ -1,4 +1,4 @@
-#include "stepswindow/BuildWords.h"
+#include "explain/BuildWords.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "stepswindow/InputWords.h"
+#include "explain/InputWords.h"
 
 namespace {
 
