@@ -961,10 +961,6 @@
         <translation>Close the window</translation>
     </message>
     <message>
-        <source>Своё выражение не подходит: %1 Вместо него — упражнение уровня %2.</source>
-        <translation>The own expression cannot be practised: %1 Here is an exercise of level %2 instead.</translation>
-    </message>
-    <message>
         <source>Сколько упражнений уровня %1?</source>
         <translation>How many exercises of level %1?</translation>
     </message>
@@ -1021,6 +1017,10 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>ни одно упражнение ещё не выполнено</source>
         <translation>no exercise done yet</translation>
+    </message>
+    <message>
+        <source>Своё выражение не подходит: %1. Вместо него — упражнение уровня %2.</source>
+        <translation>The own expression cannot be practised: %1. Here is an exercise of level %2 instead.</translation>
     </message>
 </context>
 <context>
@@ -1128,58 +1128,6 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>В узле %1 правило выполняется, но обход снизу вверх и слева направо раньше приходит к узлу %2.</source>
         <translation>A rule holds at node %1, but the pass, bottom-up and left to right, reaches node %2 first.</translation>
-    </message>
-    <message>
-        <source>Выражение записано верно.</source>
-        <translation>The expression is well formed.</translation>
-    </message>
-    <message>
-        <source>Выражение начинается с операции %1.</source>
-        <translation>The expression begins with the operation %1.</translation>
-    </message>
-    <message>
-        <source>Знак %1: операции %2 недостаёт операнда.</source>
-        <translation>Character %1: the operation %2 lacks an operand.</translation>
-    </message>
-    <message>
-        <source>Знак %1: между операндами недостаёт операции перед %2.</source>
-        <translation>Character %1: an operation is missing between the operands before %2.</translation>
-    </message>
-    <message>
-        <source>Знак %1: перед скобкой недостаёт операции.</source>
-        <translation>Character %1: an operation is missing before the bracket.</translation>
-    </message>
-    <message>
-        <source>Знак %1: закрывающая скобка без открывающей.</source>
-        <translation>Character %1: a closing bracket without an opening one.</translation>
-    </message>
-    <message>
-        <source>Знак %1: пустые скобки.</source>
-        <translation>Character %1: empty brackets.</translation>
-    </message>
-    <message>
-        <source>Знак %1: перед закрывающей скобкой недостаёт операнда.</source>
-        <translation>Character %1: an operand is missing before the closing bracket.</translation>
-    </message>
-    <message>
-        <source>Знак %1: %2 — не из языка выражений.</source>
-        <translation>Character %1: %2 is not part of the expression language.</translation>
-    </message>
-    <message>
-        <source>Выражение пусто.</source>
-        <translation>The expression is empty.</translation>
-    </message>
-    <message>
-        <source>В выражении одни пробелы.</source>
-        <translation>The expression holds nothing but blanks.</translation>
-    </message>
-    <message>
-        <source>Выражение кончается операцией.</source>
-        <translation>The expression ends in an operation.</translation>
-    </message>
-    <message>
-        <source>Не закрыта скобка.</source>
-        <translation>A bracket is not closed.</translation>
     </message>
 </context>
 <context>
