@@ -647,20 +647,12 @@
         <translation>%1 after %2: an operator or ) is needed</translation>
     </message>
     <message>
-        <source>( после %1: нужен оператор</source>
-        <translation>( after %1: an operator is needed</translation>
-    </message>
-    <message>
         <source>): нет открытой скобки</source>
         <translation>): no bracket is open</translation>
     </message>
     <message>
         <source>(): пустые скобки, нужен операнд</source>
         <translation>(): empty brackets, an operand is needed</translation>
-    </message>
-    <message>
-        <source>) после %1: нужен операнд</source>
-        <translation>) after %1: an operand is needed</translation>
     </message>
     <message>
         <source>%1: символ вне языка</source>
@@ -673,10 +665,6 @@
     <message>
         <source>только пробелы</source>
         <translation>blanks only</translation>
-    </message>
-    <message>
-        <source>в конце оператор %1</source>
-        <translation>ends in the operator %1</translation>
     </message>
     <message>
         <source>скобка не закрыта</source>
@@ -701,6 +689,18 @@
     <message>
         <source>позиция %1: %2</source>
         <translation>position %1: %2</translation>
+    </message>
+    <message>
+        <source>( после %2: нужен оператор</source>
+        <translation>( after %2: an operator is needed</translation>
+    </message>
+    <message>
+        <source>) после %2: нужен операнд</source>
+        <translation>) after %2: an operand is needed</translation>
+    </message>
+    <message>
+        <source>в конце оператор %2</source>
+        <translation>ends in the operator %2</translation>
     </message>
 </context>
 <context>
