@@ -1,12 +1,12 @@
 #include "practicewindow/PracticeWindow.h"
 
 #include "core/UTree.h"
+#include "explain/InputWords.h"
 #include "input/Diagnosis.h"
 #include "practice/ExerciseLevels.h"
 #include "practicewindow/BuildPractice.h"
 #include "practicewindow/ConversionPractice.h"
 #include "practicewindow/DrillFeedback.h"
-#include "practicewindow/PracticeWords.h"
 #include "practicewindow/SimplifyPractice.h"
 #include "stepswindow/KeyHint.h"
 #include "stepswindow/Placement.h"
@@ -163,8 +163,8 @@ void TPracticeWindow::TryOwn(const std::string& infix) {
         return;
     }
     NewExercise();
-    FMessage->setText(tr("Своё выражение не подходит: %1 Вместо него — упражнение уровня %2.")
-                          .arg(TPracticeWords::Diagnosis(diagnosis))
+    FMessage->setText(tr("Своё выражение не подходит: %1. Вместо него — упражнение уровня %2.")
+                          .arg(TInputWords::Diagnosis(diagnosis))
                           .arg(FLevel->value()));
 }
 

@@ -97,37 +97,3 @@ QString TPracticeWords::Cue(const TRewriteCue& cue, const TRewriteMove& tried) {
     }
     return tr("Упражнение выполнено.");
 }
-
-QString TPracticeWords::Diagnosis(const TDiagnosis& diagnosis) {
-    const QString at = QString::number(diagnosis.At + 1);
-    const QString c = Char(diagnosis.Char);
-    switch (diagnosis.Code) {
-    case TInputProblem::None:
-        return tr("Выражение записано верно.");
-    case TInputProblem::OperatorAtStart:
-        return tr("Выражение начинается с операции %1.").arg(c);
-    case TInputProblem::OperatorWithoutOperand:
-        return tr("Знак %1: операции %2 недостаёт операнда.").arg(at, c);
-    case TInputProblem::OperandWithoutOperator:
-        return tr("Знак %1: между операндами недостаёт операции перед %2.").arg(at, c);
-    case TInputProblem::OpenWithoutOperator:
-        return tr("Знак %1: перед скобкой недостаёт операции.").arg(at);
-    case TInputProblem::CloseUnopened:
-        return tr("Знак %1: закрывающая скобка без открывающей.").arg(at);
-    case TInputProblem::EmptyBrackets:
-        return tr("Знак %1: пустые скобки.").arg(at);
-    case TInputProblem::OperatorBeforeClose:
-        return tr("Знак %1: перед закрывающей скобкой недостаёт операнда.").arg(at);
-    case TInputProblem::ForeignChar:
-        return tr("Знак %1: %2 — не из языка выражений.").arg(at, c);
-    case TInputProblem::EmptyText:
-        return tr("Выражение пусто.");
-    case TInputProblem::BlanksOnly:
-        return tr("В выражении одни пробелы.");
-    case TInputProblem::EndsInOperator:
-        return tr("Выражение кончается операцией.");
-    case TInputProblem::UnclosedBracket:
-        return tr("Не закрыта скобка.");
-    }
-    return {};
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "input/Diagnosis.h"
 #include "practice/BuildMove.h"
 #include "practice/ConversionMove.h"
 #include "practice/RewriteMove.h"
@@ -8,8 +7,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-// The drills' codes in words: why a move is the next one, or why the one tried is not, and why a
-// text cannot be practised.
+// The drills' codes in words: why a move is the next one, or why the one tried is not.
 class TPracticeWords final {
     Q_DECLARE_TR_FUNCTIONS(TPracticeWords)
 public:
@@ -17,7 +15,6 @@ public:
     [[nodiscard]] static QString Cue(const TBuildCue& cue);
     // `tried` is the move refused, or the right move for a hint.
     [[nodiscard]] static QString Cue(const TRewriteCue& cue, const TRewriteMove& tried);
-    [[nodiscard]] static QString Diagnosis(const TDiagnosis& diagnosis);
     // A character as the sentences name it: «+», «пробел».
     [[nodiscard]] static QString Char(char c);
 };

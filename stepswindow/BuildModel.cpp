@@ -1,6 +1,6 @@
 #include "stepswindow/BuildModel.h"
 
-#include "stepswindow/BuildWords.h"
+#include "explain/BuildWords.h"
 
 TBuildModel::TBuildModel(QObject* parent) : QAbstractTableModel(parent) {}
 

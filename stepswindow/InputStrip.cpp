@@ -1,10 +1,10 @@
 #include "stepswindow/InputStrip.h"
 
+#include "explain/BuildWords.h"
+#include "explain/InputWords.h"
 #include "input/Diagnosis.h"
 #include "input/InfixToPostfix.h"
-#include "stepswindow/BuildWords.h"
 #include "stepswindow/BuildWork.h"
-#include "stepswindow/InputWords.h"
 #include "stepswindow/KeyHint.h"
 #include "stepswindow/ValueLabel.h"
 

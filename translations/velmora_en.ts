@@ -647,20 +647,12 @@
         <translation>%1 after %2: an operator or ) is needed</translation>
     </message>
     <message>
-        <source>( после %1: нужен оператор</source>
-        <translation>( after %1: an operator is needed</translation>
-    </message>
-    <message>
         <source>): нет открытой скобки</source>
         <translation>): no bracket is open</translation>
     </message>
     <message>
         <source>(): пустые скобки, нужен операнд</source>
         <translation>(): empty brackets, an operand is needed</translation>
-    </message>
-    <message>
-        <source>) после %1: нужен операнд</source>
-        <translation>) after %1: an operand is needed</translation>
     </message>
     <message>
         <source>%1: символ вне языка</source>
@@ -673,10 +665,6 @@
     <message>
         <source>только пробелы</source>
         <translation>blanks only</translation>
-    </message>
-    <message>
-        <source>в конце оператор %1</source>
-        <translation>ends in the operator %1</translation>
     </message>
     <message>
         <source>скобка не закрыта</source>
@@ -701,6 +689,18 @@
     <message>
         <source>позиция %1: %2</source>
         <translation>position %1: %2</translation>
+    </message>
+    <message>
+        <source>( после %2: нужен оператор</source>
+        <translation>( after %2: an operator is needed</translation>
+    </message>
+    <message>
+        <source>) после %2: нужен операнд</source>
+        <translation>) after %2: an operand is needed</translation>
+    </message>
+    <message>
+        <source>в конце оператор %2</source>
+        <translation>ends in the operator %2</translation>
     </message>
 </context>
 <context>
@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>Упражнение из поля ввода главного окна</source>
-        <translation>An exercise from the main window's input box</translation>
+        <translation>An exercise from the main window&apos;s input box</translation>
     </message>
     <message>
         <source>Печать листа</source>
@@ -959,10 +959,6 @@
     <message>
         <source>Закрыть окно</source>
         <translation>Close the window</translation>
-    </message>
-    <message>
-        <source>Своё выражение не подходит: %1 Вместо него — упражнение уровня %2.</source>
-        <translation>The own expression cannot be practised: %1 Here is an exercise of level %2 instead.</translation>
     </message>
     <message>
         <source>Сколько упражнений уровня %1?</source>
@@ -1021,6 +1017,10 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>ни одно упражнение ещё не выполнено</source>
         <translation>no exercise done yet</translation>
+    </message>
+    <message>
+        <source>Своё выражение не подходит: %1. Вместо него — упражнение уровня %2.</source>
+        <translation>The own expression cannot be practised: %1. Here is an exercise of level %2 instead.</translation>
     </message>
 </context>
 <context>
@@ -1119,67 +1119,15 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     </message>
     <message>
         <source>Правило %1 тоже выполняется, но правила пробуются по порядку таблицы: раньше выполняется правило %2.</source>
-        <translation>Rule %1 holds too, but the rules are tried in the table's order: rule %2 holds first.</translation>
+        <translation>Rule %1 holds too, but the rules are tried in the table&apos;s order: rule %2 holds first.</translation>
     </message>
     <message>
         <source>Узел %1 выше: операнды узла упрощаются раньше него.</source>
-        <translation>Node %1 is higher up: a node's operands are simplified before it.</translation>
+        <translation>Node %1 is higher up: a node&apos;s operands are simplified before it.</translation>
     </message>
     <message>
         <source>В узле %1 правило выполняется, но обход снизу вверх и слева направо раньше приходит к узлу %2.</source>
         <translation>A rule holds at node %1, but the pass, bottom-up and left to right, reaches node %2 first.</translation>
-    </message>
-    <message>
-        <source>Выражение записано верно.</source>
-        <translation>The expression is well formed.</translation>
-    </message>
-    <message>
-        <source>Выражение начинается с операции %1.</source>
-        <translation>The expression begins with the operation %1.</translation>
-    </message>
-    <message>
-        <source>Знак %1: операции %2 недостаёт операнда.</source>
-        <translation>Character %1: the operation %2 lacks an operand.</translation>
-    </message>
-    <message>
-        <source>Знак %1: между операндами недостаёт операции перед %2.</source>
-        <translation>Character %1: an operation is missing between the operands before %2.</translation>
-    </message>
-    <message>
-        <source>Знак %1: перед скобкой недостаёт операции.</source>
-        <translation>Character %1: an operation is missing before the bracket.</translation>
-    </message>
-    <message>
-        <source>Знак %1: закрывающая скобка без открывающей.</source>
-        <translation>Character %1: a closing bracket without an opening one.</translation>
-    </message>
-    <message>
-        <source>Знак %1: пустые скобки.</source>
-        <translation>Character %1: empty brackets.</translation>
-    </message>
-    <message>
-        <source>Знак %1: перед закрывающей скобкой недостаёт операнда.</source>
-        <translation>Character %1: an operand is missing before the closing bracket.</translation>
-    </message>
-    <message>
-        <source>Знак %1: %2 — не из языка выражений.</source>
-        <translation>Character %1: %2 is not part of the expression language.</translation>
-    </message>
-    <message>
-        <source>Выражение пусто.</source>
-        <translation>The expression is empty.</translation>
-    </message>
-    <message>
-        <source>В выражении одни пробелы.</source>
-        <translation>The expression holds nothing but blanks.</translation>
-    </message>
-    <message>
-        <source>Выражение кончается операцией.</source>
-        <translation>The expression ends in an operation.</translation>
-    </message>
-    <message>
-        <source>Не закрыта скобка.</source>
-        <translation>A bracket is not closed.</translation>
     </message>
 </context>
 <context>

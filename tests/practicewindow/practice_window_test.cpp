@@ -252,8 +252,8 @@ private slots:
         window.Level().setValue(2);
         MainForm->Einput->setText("a+");
         QTest::mouseClick(&window.OwnButton(), Qt::LeftButton);
-        QCOMPARE(window.Message().text(), "Своё выражение не подходит: Выражение кончается "
-                                          "операцией. Вместо него — упражнение уровня 2.");
+        QCOMPARE(window.Message().text(), "Своё выражение не подходит: запись не закончена: в "
+                                          "конце оператор +. Вместо него — упражнение уровня 2.");
         QVERIFY(window.Exercise().find('(') != std::string::npos);
         MainForm->Einput->setText("x*(y+0)");
         QTest::mouseClick(&window.OwnButton(), Qt::LeftButton);

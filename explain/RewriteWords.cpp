@@ -1,4 +1,4 @@
-#include "stepswindow/RewriteWords.h"
+#include "explain/RewriteWords.h"
 
 QString TRewriteWords::Why(const TRuleMatch& match) {
     const QString leaf(QChar::fromLatin1(match.Leaf));

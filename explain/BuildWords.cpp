@@ -1,4 +1,4 @@
-#include "stepswindow/BuildWords.h"
+#include "explain/BuildWords.h"
 
 #include <string>
 #include <vector>
@@ -80,43 +80,59 @@ QString TBuildWords::Token(const TBuildSteps& steps, std::size_t row) {
     return steps.IsEnd(row) ? tr("конец") : Char(steps.Char(row));
 }
 
-QString TBuildWords::Action(const TBuildSteps& steps, std::size_t row) {
-    const QString token = Char(steps.Char(row));
-    switch (steps.Reason(row)) {
+QString TBuildWords::Template(TBuildReason reason, int missing) {
+    switch (reason) {
     case TBuildReason::Leaf:
-        return tr("операнд: новый лист %1 в стек").arg(token);
-    case TBuildReason::Node: {
-        const TBuildSteps::TTreeRecord& node = steps.Tree(steps.Top(row));
-        return tr("%1: правый операнд — %2, левый — %3; новый узел в стек")
-            .arg(token, Tree(steps, node.Right), Tree(steps, node.Left));
-    }
+        return tr("операнд: новый лист %1 в стек");
+    case TBuildReason::Node:
+        return tr("%1: правый операнд — %2, левый — %3; новый узел в стек");
     case TBuildReason::Short:
-        return steps.Missing(row) == 1
-                   ? tr("%1: нет левого операнда — построение остановлено").arg(token)
-                   : tr("%1: нет ни одного операнда — построение остановлено").arg(token);
+        return missing == 1 ? tr("%1: нет левого операнда — построение остановлено")
+                            : tr("%1: нет ни одного операнда — построение остановлено");
     case TBuildReason::Ignored:
         return tr("не операнд и не оператор — пропущен");
     case TBuildReason::Kept:
-    case TBuildReason::NoTree:
+        return tr("результат — %1");
     case TBuildReason::Stopped:
-        return End(steps);
+        return tr("результат пуст: оператору не хватило операндов");
+    case TBuildReason::NoTree:
+        return tr("результат пуст: в записи нет ни одного операнда");
     }
     return {};
 }
 
-QString TBuildWords::End(const TBuildSteps& steps) {
-    QString end;
-    switch (steps.Reason(steps.Count() - 1)) {
-    case TBuildReason::Kept:
-        end = tr("результат — %1").arg(Tree(steps, steps.Result()));
-        break;
-    case TBuildReason::Stopped:
-        end = tr("результат пуст: оператору не хватило операндов");
-        break;
-    default:
-        end = tr("результат пуст: в записи нет ни одного операнда");
+QString TBuildWords::DroppedTemplate() {
+    return tr("; отброшено деревьев: %1");
+}
+
+QString TBuildWords::Action(const TBuildSteps& steps, std::size_t row) {
+    const TBuildReason reason = steps.Reason(row);
+    const QString action = Template(reason, steps.Missing(row));
+    const QString token = Char(steps.Char(row));
+    switch (reason) {
+    case TBuildReason::Leaf:
+    case TBuildReason::Short:
+        return action.arg(token);
+    case TBuildReason::Node: {
+        const TBuildSteps::TTreeRecord& node = steps.Tree(steps.Top(row));
+        return action.arg(token, Tree(steps, node.Right), Tree(steps, node.Left));
     }
+    case TBuildReason::Ignored:
+        return action;
+    case TBuildReason::Kept:
+    case TBuildReason::NoTree:
+    case TBuildReason::Stopped:
+        break;
+    }
+    return End(steps);
+}
+
+QString TBuildWords::End(const TBuildSteps& steps) {
+    const TBuildReason reason = steps.Reason(steps.Count() - 1);
+    QString end = Template(reason);
+    if (reason == TBuildReason::Kept)
+        end = end.arg(Tree(steps, steps.Result()));
     if (steps.Dropped() > 0)
-        end += tr("; отброшено деревьев: %1").arg(steps.Dropped());
+        end += DroppedTemplate().arg(steps.Dropped());
     return end;
 }

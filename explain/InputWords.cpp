@@ -1,4 +1,4 @@
-#include "stepswindow/InputWords.h"
+#include "explain/InputWords.h"
 
 namespace {
 
@@ -17,30 +17,30 @@ QString TInputWords::Char(char c) {
     return QString(QChar::fromLatin1(c));
 }
 
-QString TInputWords::Cause(TInputProblem why, char c, char before) {
+QString TInputWords::Template(TInputProblem why) {
     switch (why) {
     case TInputProblem::OperatorAtStart:
-        return tr("%1 в начале: нужен операнд или (").arg(Char(c));
+        return tr("%1 в начале: нужен операнд или (");
     case TInputProblem::OperatorWithoutOperand:
-        return tr("%1 после %2: нужен операнд или (").arg(Char(c), Char(before));
+        return tr("%1 после %2: нужен операнд или (");
     case TInputProblem::OperandWithoutOperator:
-        return tr("%1 после %2: нужен оператор или )").arg(Char(c), Char(before));
+        return tr("%1 после %2: нужен оператор или )");
     case TInputProblem::OpenWithoutOperator:
-        return tr("( после %1: нужен оператор").arg(Char(before));
+        return tr("( после %2: нужен оператор");
     case TInputProblem::CloseUnopened:
         return tr("): нет открытой скобки");
     case TInputProblem::EmptyBrackets:
         return tr("(): пустые скобки, нужен операнд");
     case TInputProblem::OperatorBeforeClose:
-        return tr(") после %1: нужен операнд").arg(Char(before));
+        return tr(") после %2: нужен операнд");
     case TInputProblem::ForeignChar:
-        return tr("%1: символ вне языка").arg(Char(c));
+        return tr("%1: символ вне языка");
     case TInputProblem::EmptyText:
         return tr("пусто");
     case TInputProblem::BlanksOnly:
         return tr("только пробелы");
     case TInputProblem::EndsInOperator:
-        return tr("в конце оператор %1").arg(Char(before));
+        return tr("в конце оператор %2");
     case TInputProblem::UnclosedBracket:
         return tr("скобка не закрыта");
     case TInputProblem::None:
@@ -49,10 +49,29 @@ QString TInputWords::Cause(TInputProblem why, char c, char before) {
     return {};
 }
 
+QString TInputWords::Cause(TInputProblem why, char c, char before) {
+    const QString cause = Template(why);
+    switch (why) {
+    case TInputProblem::OperatorAtStart:
+    case TInputProblem::ForeignChar:
+        return cause.arg(Char(c));
+    case TInputProblem::OperatorWithoutOperand:
+    case TInputProblem::OperandWithoutOperator:
+        return cause.arg(Char(c), Char(before));
+    // A sentence that names only the character before has %2 as its lowest placeholder.
+    case TInputProblem::OpenWithoutOperator:
+    case TInputProblem::OperatorBeforeClose:
+    case TInputProblem::EndsInOperator:
+        return cause.arg(Char(before));
+    default:
+        return cause;
+    }
+}
+
 QString TInputWords::Block(const TConvertBlock& block, std::string_view text) {
     switch (block.Why) {
     case TInputProblem::EndsInOperator:
-        return tr("в конце оператор %1").arg(Char(text[block.At]));
+        return Cause(block.Why, '\0', text[block.At]);
     case TInputProblem::CloseUnopened:
         return tr(") в позиции %1 не закрывает ни одной скобки").arg(Position(block.At));
     case TInputProblem::UnclosedBracket:

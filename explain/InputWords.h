@@ -17,6 +17,9 @@ public:
     [[nodiscard]] static QString Char(char c);
     // Why a character cannot stand after the one before it: «* после +: нужен операнд или (».
     [[nodiscard]] static QString Cause(TInputProblem why, char c, char before);
+    // The sentence of a cause before the characters go in: %1 is the character at issue, %2
+    // the last one before it that is not a blank.
+    [[nodiscard]] static QString Template(TInputProblem why);
     // Why the convert command is disabled for the text: «в конце оператор +».
     [[nodiscard]] static QString Block(const TConvertBlock& block, std::string_view text);
     // Where and why a text first goes wrong: «позиция 3: b после a: нужен оператор или )».
