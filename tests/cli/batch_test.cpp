@@ -1,5 +1,6 @@
 #include "cli/Batch.h"
 #include "cli/Messages.h"
+#include "core/SimplificationRules.h"
 #include "fuzz/MemoryFile.h"
 #include "practice/ExerciseGenerator.h"
 
@@ -8,6 +9,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -241,6 +243,38 @@ TEST(Batch, the_manual_page_gives_every_input_code_its_meaning_and_sentences) {
         EXPECT_LT(ru, en) << name;
         EXPECT_LT(en, end) << name;
     }
+}
+
+// The manual page lists the rules of the rule table, each by its number and pattern, in the order
+// in which they are tried: a rule added to the table fails here until the page names it.
+TEST(Batch, the_manual_page_lists_the_rules_of_the_rule_table) {
+    std::ifstream page(VELMORA_MANUAL_PAGE);
+    const std::string text{std::istreambuf_iterator<char>(page), std::istreambuf_iterator<char>()};
+    const std::size_t start = text.find("The rules are numbered");
+    const std::size_t end = text.find("\n.B at\n", start);
+    ASSERT_LT(start, end);
+    // The list's lines as a reader sees them: "1 0+x → x, 2 x+0 → x, …".
+    std::string listed;
+    std::istringstream lines(text.substr(start, end - start));
+    std::getline(lines, listed);
+    listed.clear();
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(".BR "))
+            line = line.substr(4);
+        std::erase(line, '"');
+        // Bold and roman alternate: "x ," reads "x,".
+        if (line.ends_with(" ,") || line.ends_with(" ."))
+            line.erase(line.size() - 2, 1);
+        for (const auto& [troff, shown] : {std::pair{"\\~\\(->\\~", " → "}, {"\\-", "-"}})
+            for (std::size_t at; (at = line.find(troff)) != std::string::npos;)
+                line.replace(at, std::string_view(troff).size(), shown);
+        listed += (listed.empty() ? "" : " ") + line;
+    }
+    std::string expected;
+    for (const TSimplificationRule& rule : SimplificationRules)
+        expected += (expected.empty() ? "" : ", ") + std::to_string(rule.Number) + ' ' +
+                    std::string(rule.Pattern);
+    EXPECT_EQ(listed, expected + '.');
 }
 
 // The exercises that the generator gives for the seed and level, answered as lines.
