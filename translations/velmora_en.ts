@@ -392,6 +392,18 @@
         <source>Подсказка: «%1». %2</source>
         <translation>Hint: “%1”. %2</translation>
     </message>
+    <message>
+        <source>Показать ход &amp;решения</source>
+        <translation>Show the &amp;working</translation>
+    </message>
+    <message>
+        <source>Показать ход решения</source>
+        <translation>Show the working</translation>
+    </message>
+    <message>
+        <source>Открыть «Ход решения» на этом шаге</source>
+        <translation>Open “Solution steps” at this step</translation>
+    </message>
 </context>
 <context>
     <name>TConversionWords</name>
@@ -914,7 +926,7 @@
     </message>
     <message>
         <source>Упражнение из поля ввода главного окна</source>
-        <translation>An exercise from the main window's input box</translation>
+        <translation>An exercise from the main window&apos;s input box</translation>
     </message>
     <message>
         <source>Печать листа</source>
@@ -1119,11 +1131,11 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     </message>
     <message>
         <source>Правило %1 тоже выполняется, но правила пробуются по порядку таблицы: раньше выполняется правило %2.</source>
-        <translation>Rule %1 holds too, but the rules are tried in the table's order: rule %2 holds first.</translation>
+        <translation>Rule %1 holds too, but the rules are tried in the table&apos;s order: rule %2 holds first.</translation>
     </message>
     <message>
         <source>Узел %1 выше: операнды узла упрощаются раньше него.</source>
-        <translation>Node %1 is higher up: a node's operands are simplified before it.</translation>
+        <translation>Node %1 is higher up: a node&apos;s operands are simplified before it.</translation>
     </message>
     <message>
         <source>В узле %1 правило выполняется, но обход снизу вверх и слева направо раньше приходит к узлу %2.</source>
