@@ -38,6 +38,7 @@ QString Caption(TConversionMove move) {
 TConversionPractice::TConversionPractice(QWidget* parent)
     : QWidget(parent), FText(new TMarkedText(tr("Выражение"), this)),
       FStack(new TStackColumn(this)), FWritten(new QLineEdit(this)),
+      FSteps(new QPushButton(tr("Показать ход &решения"), this)),
       FFeedback(new TDrillFeedback(this)) {
     FStack->setAccessibleName(tr("Стек"));
     FWritten->setReadOnly(true);
@@ -58,12 +59,20 @@ TConversionPractice::TConversionPractice(QWidget* parent)
         buttons->addWidget(button, key / 3, key % 3);
         FMoves[key++] = button;
     }
+    FSteps->setAccessibleName(tr("Показать ход решения"));
+    FSteps->setToolTip(KeyHint(tr("Открыть «Ход решения» на этом шаге"),
+                               {QKeySequence::mnemonic(FSteps->text())}));
+    connect(FSteps, &QPushButton::clicked, this, &TConversionPractice::StepsWanted);
+    auto* stepsRow = new QHBoxLayout;
+    stepsRow->addWidget(FSteps);
+    stepsRow->addStretch();
     auto* stackColumn = new QVBoxLayout;
     stackColumn->addWidget(new QLabel(tr("Стек:"), this));
     stackColumn->addWidget(FStack, 1);
     auto* work = new QVBoxLayout;
     work->addLayout(values);
     work->addLayout(buttons);
+    work->addLayout(stepsRow);
     work->addWidget(FFeedback);
     work->addStretch();
     auto* row = new QHBoxLayout(this);

@@ -14,7 +14,8 @@ class TStackColumn;
 
 // The conversion drill on the screen: the text with its current character marked, the learner's
 // stack as a column, the postfix text written so far in the read-only box «Записано», blanks
-// included, and a button for every move, each also on a key of its own (1 to 5).
+// included, and a button for every move, each also on a key of its own (1 to 5). «Показать ход
+// решения» asks for the steps window at the drill's step.
 class TConversionPractice final : public QWidget {
     Q_OBJECT
 public:
@@ -27,11 +28,14 @@ public:
 
     [[nodiscard]] QPushButton& MoveButton(TConversionMove move) const;
     [[nodiscard]] QLineEdit& Written() const noexcept { return *FWritten; }
+    [[nodiscard]] QPushButton& StepsButton() const noexcept { return *FSteps; }
     [[nodiscard]] TDrillFeedback& Feedback() const noexcept { return *FFeedback; }
 
 signals:
     // The last move is made.
     void Finished();
+    // «Показать ход решения» was pressed.
+    void StepsWanted();
 
 private:
     void Try(TConversionMove move);
@@ -43,5 +47,6 @@ private:
     TStackColumn* FStack;
     QLineEdit* FWritten;
     QPushButton* FMoves[std::size(ConversionMoves)];
+    QPushButton* FSteps;
     TDrillFeedback* FFeedback;
 };

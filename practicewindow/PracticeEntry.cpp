@@ -3,13 +3,15 @@
 #include "input/Diagnosis.h"
 #include "platform/Edit.h"
 #include "platform/TreeView.h"
+#include "practicewindow/ConversionPractice.h"
 #include "practicewindow/PracticeWindow.h"
+#include "stepswindow/StepsEntry.h"
 
 #include <QAction>
 
 TPracticeEntry::TPracticeEntry(TTreeView& outline, const TEdit& input,
-                               const std::unique_ptr<TTree>& tree)
-    : QObject(&outline), FOwner(*outline.window()), FInput(input),
+                               const std::unique_ptr<TTree>& tree, TStepsEntry& steps)
+    : QObject(&outline), FOwner(*outline.window()), FInput(input), FSteps(steps),
       FAction(new QAction(tr("Тренировка…"), this)),
       FFollower(new TCommandFollower(input, tree, this)) {
     FAction->setShortcut(Shortcut);
@@ -29,6 +31,7 @@ void TPracticeEntry::Open() {
         FWindow = new TPracticeWindow(&FOwner);
         connect(FWindow, &TPracticeWindow::OwnWanted, this,
                 [this] { FWindow->TryOwn(FInput.Text()); });
+        connect(FWindow, &TPracticeWindow::StepsWanted, this, &TPracticeEntry::ShowSteps);
         if (FFollower->HasConverted() && Diagnose(FFollower->Infix()).WellFormed)
             FWindow->SetExercise(FFollower->Infix(), 0);
         else
@@ -38,4 +41,9 @@ void TPracticeEntry::Open() {
     }
     FWindow->raise();
     FWindow->activateWindow();
+}
+
+void TPracticeEntry::ShowSteps() {
+    if (const TConversionDrill* drill = FWindow->Conversion().Drill())
+        FSteps.OpenAtConversionStep(drill->Infix(), drill->Step());
 }

@@ -10,6 +10,7 @@
 class QAction;
 class TEdit;
 class TPracticeWindow;
+class TStepsEntry;
 class TTree;
 class TTreeView;
 
@@ -17,6 +18,8 @@ class TTreeView;
 // menu, beside «Ход решения…», with a shortcut that works anywhere in the main window. It opens
 // the one practice window, or raises it when it is open, starting with the text that the main
 // window converted last when that is well formed, else with a generated exercise of level 1.
+// The practice window's «Показать ход решения» opens the steps window of the entry given, at the
+// conversion drill's step.
 class TPracticeEntry final : public QObject {
     Q_OBJECT
 public:
@@ -24,8 +27,9 @@ public:
 
     template <class TCommands>
     static TPracticeEntry& Install(TTreeView& outline, const TEdit& input,
-                                   const TCommands& commands, const std::unique_ptr<TTree>& tree) {
-        auto& entry = *new TPracticeEntry(outline, input, tree);
+                                   const TCommands& commands, const std::unique_ptr<TTree>& tree,
+                                   TStepsEntry& steps) {
+        auto& entry = *new TPracticeEntry(outline, input, tree, steps);
         connect(&commands, &TCommands::Converted, entry.FFollower,
                 &TCommandFollower::FollowConversion);
         return entry;
@@ -37,10 +41,13 @@ public:
     void Open();
 
 private:
-    TPracticeEntry(TTreeView& outline, const TEdit& input, const std::unique_ptr<TTree>& tree);
+    TPracticeEntry(TTreeView& outline, const TEdit& input, const std::unique_ptr<TTree>& tree,
+                   TStepsEntry& steps);
+    void ShowSteps();
 
     QWidget& FOwner;
     const TEdit& FInput;
+    TStepsEntry& FSteps;
     QAction* FAction;
     TCommandFollower* FFollower;
     QPointer<TPracticeWindow> FWindow;

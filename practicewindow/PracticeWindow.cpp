@@ -103,6 +103,7 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
         NewExercise();
     });
     connect(FOwn, &QPushButton::clicked, this, &TPracticeWindow::OwnWanted);
+    connect(FConversion, &TConversionPractice::StepsWanted, this, &TPracticeWindow::StepsWanted);
     connect(FPrint, &QPushButton::clicked, this, &TPracticeWindow::AskForSheet);
     connect(FConversion, &TConversionPractice::Finished, this, [this] {
         const TConversionDrill& drill = *FConversion->Drill();

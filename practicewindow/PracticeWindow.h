@@ -65,6 +65,9 @@ protected:
 signals:
     // «Своё выражение» was asked for: whoever opened the window answers with TryOwn.
     void OwnWanted();
+    // «Показать ход решения» was pressed: whoever opened the window shows the conversion drill's
+    // text at its step.
+    void StepsWanted();
 
 private:
     void AskForSheet();

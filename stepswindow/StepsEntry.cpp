@@ -1,12 +1,16 @@
 #include "stepswindow/StepsEntry.h"
 
 #include "platform/TreeView.h"
+#include "stepswindow/ConversionPane.h"
 #include "stepswindow/ConversionWork.h"
 #include "stepswindow/InputStrip.h"
 #include "stepswindow/SimplificationWork.h"
 #include "stepswindow/StepsWindow.h"
 
 #include <QAction>
+#include <QTabWidget>
+#include <algorithm>
+#include <climits>
 
 TStepsEntry::TStepsEntry(TTreeView& outline, const TEdit& input, const std::unique_ptr<TTree>& tree)
     : QObject(&outline), FOwner(*outline.window()), FAction(new QAction(tr("Ход решения…"), this)),
@@ -18,13 +22,16 @@ TStepsEntry::TStepsEntry(TTreeView& outline, const TEdit& input, const std::uniq
     outline.setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(FAction, &QAction::triggered, this, &TStepsEntry::Open);
     connect(FFollower, &TCommandFollower::Converted, this, [this] {
-        if (FWindow) {
-            ShowConversion();
-            ShowSimplification();
-        }
+        if (FWindow)
+            ShowCommands();
     });
     connect(FFollower, &TCommandFollower::Simplified, this, [this] {
-        if (FWindow)
+        if (!FWindow)
+            return;
+        // The commands' simplifications belong to their own text, which is shown again.
+        if (FShowsOther)
+            ShowCommands();
+        else
             ShowSimplification();
     });
 }
@@ -35,16 +42,50 @@ TStepsWindow* TStepsEntry::Window() const noexcept {
 
 void TStepsEntry::Open() {
     if (!FWindow) {
-        FWindow = new TStepsWindow(&FOwner);
-        connect(FWindow, &QObject::destroyed, this, [this] { FConversion.reset(); });
-        ShowConversion();
-        ShowSimplification();
-        FWindow->Input().Follow(*FInput);
+        Create();
+        ShowCommands();
+    }
+    Reveal();
+}
+
+void TStepsEntry::OpenAtConversionStep(std::string_view infix, std::size_t step) {
+    if (!FWindow)
+        Create();
+    if (FFollower->HasConverted() && FFollower->Infix() == infix) {
+        if (!FConversion || FShowsOther)
+            ShowCommands();
+    } else if (!FShowsOther || FConversion->Steps.Infix() != infix) {
+        FConversion = std::make_shared<const TConversionWork>(infix, nullptr);
+        FShowsOther = true;
+        FWindow->ShowConversion(FConversion);
+        FWindow->ShowSimplification(nullptr);
+    }
+    FWindow->Tabs().setCurrentWidget(&FWindow->Conversion());
+    FWindow->Conversion().GoTo(int(std::min<std::size_t>(step, INT_MAX)));
+    Reveal();
+}
+
+void TStepsEntry::Create() {
+    FWindow = new TStepsWindow(&FOwner);
+    connect(FWindow, &QObject::destroyed, this, [this] {
+        FConversion.reset();
+        FShowsOther = false;
+    });
+    FWindow->Input().Follow(*FInput);
+}
+
+void TStepsEntry::Reveal() {
+    if (!FWindow->isVisible()) {
         FWindow->PlaceBeside(FOwner);
         FWindow->show();
     }
     FWindow->raise();
     FWindow->activateWindow();
+}
+
+void TStepsEntry::ShowCommands() {
+    ShowConversion();
+    ShowSimplification();
 }
 
 void TStepsEntry::ShowConversion() {
@@ -55,6 +96,7 @@ void TStepsEntry::ShowConversion() {
                             FFollower->Infix(),
                             FFollower->Simplifications() == 0 ? FFollower->Tree() : nullptr)
                       : nullptr;
+    FShowsOther = false;
     FWindow->ShowConversion(FConversion);
 }
 

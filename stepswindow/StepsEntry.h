@@ -6,7 +6,9 @@
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
+#include <cstddef>
 #include <memory>
+#include <string_view>
 
 class QAction;
 class TEdit;
@@ -46,9 +48,16 @@ public:
     // The steps window while it is open, nullptr otherwise.
     [[nodiscard]] TStepsWindow* Window() const noexcept;
     void Open();
+    // Opens the window on the conversion of a well-formed text with the given step selected.
+    // A text other than the one the main window converted last is shown until the main window's
+    // next command replaces it.
+    void OpenAtConversionStep(std::string_view infix, std::size_t step);
 
 private:
     TStepsEntry(TTreeView& outline, const TEdit& input, const std::unique_ptr<TTree>& tree);
+    void Create();
+    void Reveal();
+    void ShowCommands();
     void ShowConversion();
     void ShowSimplification();
 
@@ -59,4 +68,6 @@ private:
     QPointer<TStepsWindow> FWindow;
     // The work shown while the window is open; let go when it closes.
     std::shared_ptr<const TConversionWork> FConversion;
+    // FConversion is of a text that the commands did not convert last, and has no simplification.
+    bool FShowsOther = false;
 };

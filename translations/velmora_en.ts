@@ -392,6 +392,18 @@
         <source>Подсказка: «%1». %2</source>
         <translation>Hint: “%1”. %2</translation>
     </message>
+    <message>
+        <source>Показать ход &amp;решения</source>
+        <translation>Show the &amp;working</translation>
+    </message>
+    <message>
+        <source>Показать ход решения</source>
+        <translation>Show the working</translation>
+    </message>
+    <message>
+        <source>Открыть «Ход решения» на этом шаге</source>
+        <translation>Open “Solution steps” at this step</translation>
+    </message>
 </context>
 <context>
     <name>TConversionWords</name>

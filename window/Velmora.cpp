@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     Application.CreateForm(MainForm);
     // The steps window and the practice window are offered from the outline's context menu; the
     // main window keeps its controls and commands as they are.
-    TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm, ExprTree);
-    TPracticeEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm, ExprTree);
+    TStepsEntry& steps =
+        TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm, ExprTree);
+    TPracticeEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm, ExprTree, steps);
     Application.Run();
 }

@@ -7,7 +7,11 @@
 #include "practicewindow/PracticeEntry.h"
 #include "practicewindow/PracticeWindow.h"
 #include "practicewindow/SimplifyPractice.h"
+#include "stepswindow/ConversionModel.h"
+#include "stepswindow/ConversionPane.h"
 #include "stepswindow/StepsEntry.h"
+#include "stepswindow/StepsTable.h"
+#include "stepswindow/StepsWindow.h"
 #include "tests/QtTestMain.h"
 #include "window/UMain.h"
 
@@ -20,6 +24,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -34,6 +39,8 @@ class PracticeWindowTest : public QObject {
     int FArgc = 0;
     std::unique_ptr<TApplication> FApplication;
     TPracticeEntry* FEntry = nullptr;
+    TStepsEntry* FSteps = nullptr;
+    QTemporaryDir FSettings;
 
     static void Convert(const QString& text) {
         MainForm->Einput->setText(text);
@@ -66,14 +73,27 @@ class PracticeWindowTest : public QObject {
         return TConversionMove::Skip;
     }
 
+    static void Make(TConversionPractice& pane, const QString& moves) {
+        for (const QChar letter : moves)
+            QTest::mouseClick(&pane.MoveButton(ConversionMove(letter)), Qt::LeftButton);
+    }
+
 private slots:
+    void initTestCase() {
+        QVERIFY(FSettings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FSettings.path());
+    }
+
     void init() {
+        // The steps window remembers its tab; each test starts as on a first run.
+        QSettings(QSettings::UserScope, "velmora", "velmora").clear();
         FApplication = std::make_unique<TApplication>(FArgc, nullptr);
         FApplication->Initialize();
         FApplication->CreateForm(MainForm);
-        TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm, ExprTree);
+        FSteps =
+            &TStepsEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm, ExprTree);
         FEntry = &TPracticeEntry::Install(*MainForm->TreeViewMain, *MainForm->Einput, *MainForm,
-                                          ExprTree);
+                                          ExprTree, *FSteps);
         MainForm->show();
         QVERIFY(QTest::qWaitForWindowActive(MainForm));
     }
@@ -196,6 +216,64 @@ private slots:
         QCOMPARE(pane.Feedback().Message().text(),
                  "«В стек» не подходит. У закрывающей скобки все операции над её парой снимаются "
                  "в запись: снимите «+».");
+    }
+
+    void show_steps_opens_the_conversion_at_the_drill_step_data() {
+        QTest::addColumn<bool>("stepsOpen");
+        QTest::addColumn<QString>("convertedSince");
+        QTest::addColumn<bool>("simplifyNext");
+        QTest::newRow("steps window closed, the main window's text, then converting")
+            << false << "" << false;
+        QTest::newRow("steps window open on its picture, another text converted since, then "
+                      "simplifying")
+            << true << "x-y" << true;
+    }
+
+    // On (a+b)*c the drill is at «+», step 2, after «(» and «a», and at «*», step 5, once the
+    // bracket is closed.
+    void show_steps_opens_the_conversion_at_the_drill_step() {
+        QFETCH(bool, stepsOpen);
+        QFETCH(QString, convertedSince);
+        QFETCH(bool, simplifyNext);
+        Convert("(a+b)*c");
+        TPracticeWindow& window = OpenActive();
+        TConversionPractice& pane = window.Conversion();
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(&pane.StepsButton())->text(QAccessible::Name),
+            "Показать ход решения");
+        QCOMPARE(pane.StepsButton().toolTip(), "Открыть «Ход решения» на этом шаге (Alt+Р)");
+        if (stepsOpen) {
+            FSteps->Open();
+            FSteps->Window()->Tabs().setCurrentIndex(3);
+        }
+        if (!convertedSince.isEmpty())
+            Convert(convertedSince);
+        Make(pane, "PW");
+        QTest::mouseClick(&pane.StepsButton(), Qt::LeftButton);
+        TStepsWindow* steps = FSteps->Window();
+        QVERIFY(steps);
+        QVERIFY(QTest::qWaitForWindowExposed(steps));
+        QCOMPARE(steps->Tabs().currentWidget(), &steps->Conversion());
+        QCOMPARE(steps->ConversionModel().Text(), "(a+b)*c");
+        QCOMPARE(steps->Conversion().Table().currentIndex().row(), 2);
+
+        Make(pane, "PWOD");
+        window.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(u'Р'), "р",
+                            Qt::AltModifier);
+        // A mnemonic clicks its button as the mouse would, a moment later.
+        QTRY_COMPARE(steps->Conversion().Table().currentIndex().row(), 5);
+        QCOMPARE(FSteps->Window(), steps);
+        QCOMPARE(steps->ConversionModel().Text(), "(a+b)*c");
+
+        // The main window's next command shows its own work again.
+        if (simplifyNext) {
+            QTest::mouseClick(MainForm->ButModify, Qt::LeftButton);
+        } else {
+            Convert("x-y");
+        }
+        QCOMPARE(steps->ConversionModel().Text(), "x-y");
     }
 
     void build_asks_which_top_tree_is_the_right_operand() {
