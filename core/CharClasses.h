@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Operators.h"
+
 // The character classes of the expression language. Texts are byte strings; every byte of 128 or
 // more is a character outside all three classes.
 namespace chars {
@@ -17,7 +19,7 @@ constexpr bool IsOperand(char c) noexcept {
 }
 
 constexpr bool IsOperator(char c) noexcept {
-    return c == '+' || c == '-' || c == '*' || c == '/';
+    return FindOperator(c) != nullptr;
 }
 
 } // namespace chars

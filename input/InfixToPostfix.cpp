@@ -1,6 +1,7 @@
 #include "input/InfixToPostfix.h"
 
 #include "core/CharClasses.h"
+#include "core/Operators.h"
 #include "core/UStack.h"
 #include "input/ConversionObserver.h"
 
@@ -14,14 +15,6 @@ void* Address(const char& c) {
 
 char At(const void* entry) {
     return *static_cast<const char*>(entry);
-}
-
-bool IsMulDiv(const void* entry) {
-    return entry && (At(entry) == '*' || At(entry) == '/');
-}
-
-bool IsAddSub(const void* entry) {
-    return entry && (At(entry) == '+' || At(entry) == '-');
 }
 
 // Stands in for an observer when nobody watches: every call is empty and inline, so the plain
@@ -66,16 +59,10 @@ template <class Observer> std::string Convert(std::string_view infix, Observer& 
                     break;
                 write(At(entry), true);
             }
-        } else if (c == '*' || c == '/') {
-            if (IsMulDiv(stack.Peek()))
-                writeTop();
-            push(c);
-        } else if (c == '+' || c == '-') {
-            // A level holds at most a '+' or '-' with at most a '*' or '/' above it, so two
-            // single pops write out everything that binds at least as tightly.
-            if (IsMulDiv(stack.Peek()))
-                writeTop();
-            if (IsAddSub(stack.Peek()))
+        } else if (chars::IsOperator(c)) {
+            // Everything on this bracket level that is applied before c is written first. A
+            // level holds at most one operator of each binding, so this pops at most twice.
+            while (!stack.IsEmpty() && WrittenBefore(At(stack.Peek()), c))
                 writeTop();
             push(c);
         }

@@ -1,17 +1,10 @@
 #include "practice/ConversionDrill.h"
 
 #include "core/CharClasses.h"
+#include "core/Operators.h"
 #include "input/Diagnosis.h"
 
 #include <stdexcept>
-
-namespace {
-
-bool BindsTightly(char c) {
-    return c == '*' || c == '/';
-}
-
-} // namespace
 
 TConversionDrill::TConversionDrill(std::string_view infix)
     : FSteps([infix] {
@@ -60,7 +53,7 @@ TConversionCue TConversionDrill::Next() const {
     }
     if (chars::IsOperator(c)) {
         if (FMovesMade < FPopped.size())
-            return cue(TConversionMove::PopWrite, BindsTightly(top) && !BindsTightly(c)
+            return cue(TConversionMove::PopWrite, Binding(top) > Binding(c)
                                                       ? TConversionMoveReason::TopBindsTighter
                                                       : TConversionMoveReason::TopBindsEqually);
         return cue(TConversionMove::Push, TConversionMoveReason::OperatorIsPushed);

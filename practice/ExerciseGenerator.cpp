@@ -1,5 +1,6 @@
 #include "practice/ExerciseGenerator.h"
 
+#include "core/Operators.h"
 #include "core/SimplifyObserver.h"
 #include "core/UTree.h"
 #include "input/InfixToPostfix.h"
@@ -76,7 +77,7 @@ char TExerciseGenerator::Operand() noexcept {
 }
 
 char TExerciseGenerator::Operator() noexcept {
-    return "+-*/"[Between(0, 3)];
+    return Operators[std::size_t(Between(0, int(Operators.size()) - 1))].Symbol;
 }
 
 // An expression of `operands` operands (at least depth + 2) whose brackets nest exactly `depth`

@@ -1,6 +1,7 @@
 #include "steps/ConversionSteps.h"
 
 #include "core/CharClasses.h"
+#include "core/Operators.h"
 #include "input/ConversionObserver.h"
 #include "input/InfixToPostfix.h"
 
@@ -10,11 +11,6 @@
 #include <stdexcept>
 
 namespace {
-
-// '*' and '/' bind more tightly than '+' and '-'.
-int Binding(char c) noexcept {
-    return c == '*' || c == '/' ? 2 : 1;
-}
 
 // What a character is to the conversion, looked up once per step.
 enum class TKind : std::uint8_t { Other, Operand, Open, Close, Operator, Blank };
