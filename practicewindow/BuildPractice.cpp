@@ -2,8 +2,8 @@
 
 #include "practicewindow/DrillFeedback.h"
 #include "practicewindow/PracticeWords.h"
-#include "stepswindow/KeyHint.h"
-#include "stepswindow/MarkedText.h"
+#include "widgets/KeyHint.h"
+#include "widgets/MarkedText.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

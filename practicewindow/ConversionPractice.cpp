@@ -2,9 +2,9 @@
 
 #include "practicewindow/DrillFeedback.h"
 #include "practicewindow/PracticeWords.h"
-#include "stepswindow/KeyHint.h"
-#include "stepswindow/MarkedText.h"
-#include "stepswindow/StackColumn.h"
+#include "widgets/KeyHint.h"
+#include "widgets/MarkedText.h"
+#include "widgets/StackColumn.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

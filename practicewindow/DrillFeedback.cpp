@@ -1,6 +1,6 @@
 #include "practicewindow/DrillFeedback.h"
 
-#include "stepswindow/KeyHint.h"
+#include "widgets/KeyHint.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

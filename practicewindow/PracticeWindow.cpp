@@ -8,9 +8,9 @@
 #include "practicewindow/ConversionPractice.h"
 #include "practicewindow/DrillFeedback.h"
 #include "practicewindow/SimplifyPractice.h"
-#include "stepswindow/KeyHint.h"
-#include "stepswindow/Placement.h"
-#include "stepswindow/ValueLabel.h"
+#include "widgets/KeyHint.h"
+#include "widgets/Placement.h"
+#include "widgets/ValueLabel.h"
 #include "worksheet/Worksheet.h"
 
 #include <QApplication>

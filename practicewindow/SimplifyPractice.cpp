@@ -3,7 +3,7 @@
 #include "core/SimplificationRules.h"
 #include "practicewindow/DrillFeedback.h"
 #include "practicewindow/PracticeWords.h"
-#include "stepswindow/KeyHint.h"
+#include "widgets/KeyHint.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,11 +1,11 @@
 #include "stepswindow/BuildPane.h"
 
 #include "stepswindow/BuildModel.h"
-#include "stepswindow/KeyHint.h"
-#include "stepswindow/StackDrawing.h"
+#include "widgets/KeyHint.h"
+#include "widgets/StackDrawing.h"
 #include "stepswindow/StepsTable.h"
-#include "stepswindow/TreePicture.h"
-#include "stepswindow/ValueLabel.h"
+#include "widgets/TreePicture.h"
+#include "widgets/ValueLabel.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "stepswindow/ConversionPane.h"
 
 #include "stepswindow/ConversionModel.h"
-#include "stepswindow/KeyHint.h"
-#include "stepswindow/MarkedText.h"
-#include "stepswindow/StackColumn.h"
+#include "widgets/KeyHint.h"
+#include "widgets/MarkedText.h"
+#include "widgets/StackColumn.h"
 #include "stepswindow/StepsTable.h"
-#include "stepswindow/ValueLabel.h"
+#include "widgets/ValueLabel.h"
 
 #include <QFontDatabase>
 #include <QFormLayout>

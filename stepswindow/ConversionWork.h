@@ -1,7 +1,7 @@
 #pragma once
 
 #include "steps/ConversionSteps.h"
-#include "stepswindow/TreeDrawing.h"
+#include "widgets/TreeDrawing.h"
 
 #include <QString>
 #include <memory>

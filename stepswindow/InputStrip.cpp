@@ -5,8 +5,8 @@
 #include "input/Diagnosis.h"
 #include "input/InfixToPostfix.h"
 #include "stepswindow/BuildWork.h"
-#include "stepswindow/KeyHint.h"
-#include "stepswindow/ValueLabel.h"
+#include "widgets/KeyHint.h"
+#include "widgets/ValueLabel.h"
 
 #include <QFormLayout>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "stepswindow/PicturePane.h"
 
-#include "stepswindow/PictureExport.h"
+#include "widgets/PictureExport.h"
 #include "stepswindow/StepsSettings.h"
-#include "stepswindow/TreePicture.h"
+#include "widgets/TreePicture.h"
 
 #include <QApplication>
 #include <QButtonGroup>

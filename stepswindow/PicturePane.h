@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stepswindow/FileTypeNames.h"
-#include "stepswindow/TreeDrawing.h"
+#include "widgets/FileTypeNames.h"
+#include "widgets/TreeDrawing.h"
 
 #include <QWidget>
 #include <memory>

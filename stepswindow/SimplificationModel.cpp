@@ -1,7 +1,7 @@
 #include "stepswindow/SimplificationModel.h"
 
 #include "explain/RewriteWords.h"
-#include "stepswindow/PlaceText.h"
+#include "widgets/PlaceText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "steps/RewriteReplay.h"
 #include "stepswindow/SimplificationModel.h"
 #include "stepswindow/StepsTable.h"
-#include "stepswindow/TreePicture.h"
+#include "widgets/TreePicture.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stepswindow/TreeDrawing.h"
+#include "widgets/TreeDrawing.h"
 
 #include <QWidget>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "steps/RewritePlaces.h"
 #include "steps/SimplificationSteps.h"
-#include "stepswindow/TreeDrawing.h"
+#include "widgets/TreeDrawing.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "stepswindow/StepsTable.h"
 
-#include "stepswindow/CellColours.h"
-#include "stepswindow/KeyHint.h"
+#include "widgets/CellColours.h"
+#include "widgets/KeyHint.h"
 
 #include <QAction>
 #include <QApplication>

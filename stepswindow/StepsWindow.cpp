@@ -5,16 +5,16 @@
 #include "stepswindow/ConversionModel.h"
 #include "stepswindow/ConversionPane.h"
 #include "stepswindow/InputStrip.h"
-#include "stepswindow/KeyHint.h"
-#include "stepswindow/MarkedText.h"
+#include "widgets/KeyHint.h"
+#include "widgets/MarkedText.h"
 #include "stepswindow/PicturePane.h"
-#include "stepswindow/Placement.h"
+#include "widgets/Placement.h"
 #include "stepswindow/SimplificationModel.h"
 #include "stepswindow/SimplificationPane.h"
 #include "stepswindow/StepsSettings.h"
 #include "stepswindow/StepsTable.h"
-#include "stepswindow/TreePicture.h"
-#include "stepswindow/ValueLabel.h"
+#include "widgets/TreePicture.h"
+#include "widgets/ValueLabel.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "core/UTree.h"
 #include "input/InfixToPostfix.h"
 #include "practice/ExerciseGenerator.h"
-#include "stepswindow/TreeDrawing.h"
-#include "stepswindow/TreePicture.h"
+#include "widgets/TreeDrawing.h"
+#include "widgets/TreePicture.h"
 #include "worksheet/SheetPages.h"
 
 #include <QFontDatabase>

@@ -4,8 +4,8 @@
 #include "bench/ExpressionTexts.h"
 #include "core/UTree.h"
 #include "input/InfixToPostfix.h"
-#include "stepswindow/PictureExport.h"
-#include "stepswindow/TreePicture.h"
+#include "widgets/PictureExport.h"
+#include "widgets/TreePicture.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

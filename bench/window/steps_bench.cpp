@@ -10,7 +10,7 @@
 #include "stepswindow/InputStrip.h"
 #include "stepswindow/StepsEntry.h"
 #include "stepswindow/StepsWindow.h"
-#include "stepswindow/TreePicture.h"
+#include "widgets/TreePicture.h"
 #include "window/UMain.h"
 
 #include <QApplication>

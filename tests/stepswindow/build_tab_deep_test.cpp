@@ -1,11 +1,11 @@
 #include "stepswindow/BuildModel.h"
 #include "stepswindow/BuildPane.h"
 #include "stepswindow/ConversionWork.h"
-#include "stepswindow/StackDrawing.h"
+#include "widgets/StackDrawing.h"
 #include "stepswindow/StepsTable.h"
 #include "stepswindow/StepsWindow.h"
-#include "stepswindow/TreePicture.h"
-#include "stepswindow/ValueLabel.h"
+#include "widgets/TreePicture.h"
+#include "widgets/ValueLabel.h"
 #include "tests/QtTestMain.h"
 
 #include <QSettings>

@@ -1,10 +1,10 @@
 #include "input/InfixToPostfix.h"
 #include "stepswindow/BuildModel.h"
 #include "stepswindow/BuildPane.h"
-#include "stepswindow/StackDrawing.h"
+#include "widgets/StackDrawing.h"
 #include "stepswindow/StepsTable.h"
-#include "stepswindow/TreePicture.h"
-#include "stepswindow/ValueLabel.h"
+#include "widgets/TreePicture.h"
+#include "widgets/ValueLabel.h"
 #include "tests/QtTestMain.h"
 
 #include <QAbstractItemModelTester>

@@ -4,7 +4,7 @@
 #include "stepswindow/InputStrip.h"
 #include "stepswindow/StepsEntry.h"
 #include "stepswindow/StepsWindow.h"
-#include "stepswindow/ValueLabel.h"
+#include "widgets/ValueLabel.h"
 #include "tests/QtTestMain.h"
 #include "window/UMain.h"
 

@@ -2,13 +2,13 @@
 #include "input/InfixToPostfix.h"
 #include "platform/Application.h"
 #include "stepswindow/ConversionWork.h"
-#include "stepswindow/PictureExport.h"
+#include "widgets/PictureExport.h"
 #include "stepswindow/PicturePane.h"
 #include "stepswindow/SimplificationWork.h"
 #include "stepswindow/StepsSettings.h"
 #include "stepswindow/StepsWindow.h"
-#include "stepswindow/TreeOverview.h"
-#include "stepswindow/TreePicture.h"
+#include "widgets/TreeOverview.h"
+#include "widgets/TreePicture.h"
 #include "tests/QtTestMain.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 #include "stepswindow/SimplificationPane.h"
 #include "stepswindow/SimplificationWork.h"
 #include "stepswindow/StepsTable.h"
-#include "stepswindow/TreePicture.h"
+#include "widgets/TreePicture.h"
 #include "tests/QtTestMain.h"
 
 #include <QLabel>

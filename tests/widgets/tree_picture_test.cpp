@@ -1,9 +1,9 @@
 #include "core/UTree.h"
 #include "input/InfixToPostfix.h"
 #include "platform/Contrast.h"
-#include "stepswindow/PictureExport.h"
-#include "stepswindow/TreeOverview.h"
-#include "stepswindow/TreePicture.h"
+#include "widgets/PictureExport.h"
+#include "widgets/TreeOverview.h"
+#include "widgets/TreePicture.h"
 #include "tests/QtTestMain.h"
 
 #include <QAccessible>

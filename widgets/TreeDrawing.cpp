@@ -1,4 +1,4 @@
-#include "stepswindow/TreeDrawing.h"
+#include "widgets/TreeDrawing.h"
 
 #include "core/Outline.h"
 #include "core/UTree.h"

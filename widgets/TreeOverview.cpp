@@ -1,6 +1,6 @@
-#include "stepswindow/TreeOverview.h"
+#include "widgets/TreeOverview.h"
 
-#include "stepswindow/TreePicture.h"
+#include "widgets/TreePicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

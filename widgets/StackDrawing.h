@@ -1,7 +1,7 @@
 #pragma once
 
 #include "steps/BuildSteps.h"
-#include "stepswindow/TreeDrawing.h"
+#include "widgets/TreeDrawing.h"
 
 #include <cstddef>
 #include <cstdint>

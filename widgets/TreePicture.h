@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stepswindow/PictureColours.h"
-#include "stepswindow/TreeDrawing.h"
+#include "widgets/PictureColours.h"
+#include "widgets/TreeDrawing.h"
 
 #include <QAbstractScrollArea>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "core/Outline.h"
 #include "core/UTree.h"
 #include "input/InfixToPostfix.h"
-#include "stepswindow/TreeDrawing.h"
-#include "stepswindow/TreePicture.h"
+#include "widgets/TreeDrawing.h"
+#include "widgets/TreePicture.h"
 #include "tests/QtTestMain.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "stepswindow/FileTypeNames.h"
+#include "widgets/FileTypeNames.h"
 
 #include <QDir>
 #include <QFileInfo>

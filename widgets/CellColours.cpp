@@ -1,4 +1,4 @@
-#include "stepswindow/CellColours.h"
+#include "widgets/CellColours.h"
 
 #include "platform/Contrast.h"
 

@@ -1,4 +1,4 @@
-#include "stepswindow/Placement.h"
+#include "widgets/Placement.h"
 
 #include <algorithm>
 

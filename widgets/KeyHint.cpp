@@ -1,4 +1,4 @@
-#include "stepswindow/KeyHint.h"
+#include "widgets/KeyHint.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "stepswindow/StackDrawing.h"
+#include "widgets/StackDrawing.h"
 
 #include "core/Outline.h"
 

@@ -1,4 +1,4 @@
-#include "stepswindow/ValueLabel.h"
+#include "widgets/ValueLabel.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "stepswindow/Placement.h"
+#include "widgets/Placement.h"
 #include "tests/QtTestMain.h"
 
 // Where the steps window opens beside the main window, as frames on the screen. The main window

@@ -1,6 +1,6 @@
-#include "stepswindow/MarkedText.h"
+#include "widgets/MarkedText.h"
 
-#include "stepswindow/CellColours.h"
+#include "widgets/CellColours.h"
 
 #include <QEvent>
 #include <algorithm>

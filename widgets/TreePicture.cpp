@@ -1,7 +1,7 @@
-#include "stepswindow/TreePicture.h"
+#include "widgets/TreePicture.h"
 
-#include "stepswindow/PlaceText.h"
-#include "stepswindow/TreeOverview.h"
+#include "widgets/PlaceText.h"
+#include "widgets/TreeOverview.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

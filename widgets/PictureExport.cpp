@@ -1,6 +1,6 @@
-#include "stepswindow/PictureExport.h"
+#include "widgets/PictureExport.h"
 
-#include "stepswindow/TreePicture.h"
+#include "widgets/TreePicture.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "stepswindow/PictureColours.h"
+#include "widgets/PictureColours.h"
 
 #include "platform/Contrast.h"
 

@@ -1,4 +1,4 @@
-#include "stepswindow/PlaceText.h"
+#include "widgets/PlaceText.h"
 
 #include "steps/NodePath.h"
 

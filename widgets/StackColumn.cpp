@@ -1,6 +1,6 @@
-#include "stepswindow/StackColumn.h"
+#include "widgets/StackColumn.h"
 
-#include "stepswindow/CellColours.h"
+#include "widgets/CellColours.h"
 
 #include <QPainter>
 
