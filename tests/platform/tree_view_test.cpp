@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyleFactory>
@@ -303,6 +304,102 @@ private slots:
         QCOMPARE(view.selectionModel()->selectedIndexes(), QModelIndexList{view.Rows().Index(2)});
         QVERIFY(slash->state().selected);
         QCOMPARE(reader->tableInterface()->selectedRows(), QList<int>{2});
+    }
+
+    // The row that a screen reader is told has focus is the current one, and only while the
+    // outline has the keyboard focus.
+    void tells_a_screen_reader_the_focused_row_only_while_it_has_focus() {
+        TTree tree;
+        tree.BuildFromPostfix("2 x 1 + * y 3 /-");
+        QWidget window;
+        auto* view = new TTreeView(&window);
+        auto* other = new QLineEdit(&window);
+        other->move(0, 400);
+        window.resize(352, 537);
+        window.show();
+        List(tree, *view);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(view);
+        const auto focused = [reader, view]() -> QString {
+            QAccessibleInterface* row = reader->focusChild();
+            if (!row)
+                return reader->child(view->Rows().RowOf(view->currentIndex()))->state().focused
+                           ? "none, but the current row says it is focused"
+                           : "none";
+            return QString("%1 %2%3")
+                .arg(reader->indexOfChild(row))
+                .arg(row->text(QAccessible::Name), row->state().focused ? "" : " not focused");
+        };
+        view->setCurrentIndex(view->Rows().Index(2));
+        window.activateWindow();
+        other->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(focused(), "none");
+        view->setCurrentIndex(view->Rows().Index(3));
+
+        QVERIFY(Focus(*view));
+        QCOMPARE(focused(), "3 +");
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(focused(), "4 x");
+        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(focused(), "8 3");
+
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(focused(), "none");
+    }
+
+    // Typing moves to the next row that starts with what was typed. Keys in quick succession
+    // spell a word looked for from the current row on, the same letter again moves on to the
+    // next row; after a pause a key begins a new word, looked for after the current row. From
+    // the top row, over the rows
+    // apple, avocado, banana, basil, blueberry, apricot, cherry, bean.
+    void types_ahead_to_the_rows_that_start_with_the_keys_data() {
+        QTest::addColumn<QString>("keys");    // '|' is a pause
+        QTest::addColumn<QList<int>>("rows"); // the current row after each key
+        QTest::newRow("a letter") << "a" << QList<int>{1};
+        QTest::newRow("the same letter moves on, and round") << "aaa" << QList<int>{1, 5, 0};
+        QTest::newRow("the same letter, every row") << "bbbbb" << QList<int>{2, 3, 4, 7, 2};
+        QTest::newRow("a word that the current row begins") << "ba" << QList<int>{2, 2};
+        QTest::newRow("a word further on") << "bl" << QList<int>{2, 4};
+        QTest::newRow("a longer word") << "bas" << QList<int>{2, 2, 3};
+        QTest::newRow("either case") << "B" << QList<int>{2};
+        QTest::newRow("no row begins so") << "bx" << QList<int>{2, 2};
+        QTest::newRow("after a pause, a new word") << "b|l" << QList<int>{2, 2};
+        QTest::newRow("after a pause, the same letter") << "b|b" << QList<int>{2, 3};
+        QTest::newRow("after a pause, from the current row") << "c|b" << QList<int>{6, 7};
+    }
+
+    void types_ahead_to_the_rows_that_start_with_the_keys() {
+        QFETCH(QString, keys);
+        QFETCH(QList<int>, rows);
+        QStandardItemModel items;
+        for (const QStringList& branch :
+             {QStringList{"apple", "avocado", "banana", "basil"},
+              QStringList{"blueberry", "apricot", "cherry"}, QStringList{"bean"}}) {
+            auto* top = new QStandardItem(branch.front());
+            for (const QString& text : branch.mid(1))
+                top->appendRow(new QStandardItem(text));
+            items.appendRow(top);
+        }
+        TTreeView view;
+        view.setModel(&items);
+        view.show();
+        view.expand(items.index(0, 0));
+        view.expand(items.index(1, 0));
+        QCOMPARE(OutlineText(view), "1:apple 2:avocado 2:banana 2:basil 1:blueberry 2:apricot "
+                                    "2:cherry 1:bean");
+        view.setCurrentIndex(view.Rows().Index(0));
+        QList<int> reached;
+        for (const QChar key : keys) {
+            if (key == '|') {
+                QTest::qWait(QApplication::keyboardInputInterval() + 100);
+                continue;
+            }
+            QTest::keyClick(&view, key.toLatin1());
+            reached << view.Rows().RowOf(view.currentIndex());
+        }
+        QCOMPARE(reached, rows);
     }
 
     // Another model's rows that come, go and move are shown once the view lays them out again,
