@@ -366,6 +366,25 @@ private slots:
         QTest::newRow("surrogate pair") << QStringLiteral("a\U0001D44Eb") << "Left,Left,Backspace";
         QTest::newRow("home and end selecting") << "abc"
                                                 << "Home,Right,Shift+End";
+        // At the end and one before it: the character after the caret, and none past the end.
+        QTest::newRow("delete at the end") << "abc"
+                                           << "Del";
+        QTest::newRow("delete one before the end, then at the end") << "abc"
+                                                                    << "Left,Del,Del";
+        QTest::newRow("delete the last character, a letter and its mark")
+            << QStringLiteral("ae\u0301") << "Left,Del";
+        QTest::newRow("select at the end") << "abc"
+                                           << "Shift+Right";
+        QTest::newRow("select the last character, then past the end")
+            << "abc"
+            << "Left,Shift+Right,Shift+Right";
+        QTest::newRow("a selection that grows a character at a time to the end")
+            << "abc"
+            << "Home,Right,Shift+Right,Shift+Right,Shift+Right";
+        QTest::newRow("delete a selection that ends at the end") << "abc"
+                                                                 << "Left,Shift+Right,Del";
+        QTest::newRow("right at the end") << "abc"
+                                          << "Left,Right,Right";
     }
 
     // The same keys, the same text, caret, selection and history as Qt's line edit.
