@@ -292,6 +292,13 @@ private slots:
                            "/ (уровень 2, правый операнд); y (уровень 3, левый операнд); "
                            "3 (уровень 3, правый операнд)");
         QCOMPARE(reader->tableInterface()->rowCount(), 9);
+        // Nothing stands past either end.
+        for (const int row : {-1, 9}) {
+            QVERIFY(!reader->child(row));
+            QVERIFY(!reader->tableInterface()->cellAt(row, 0));
+            QVERIFY(!reader->tableInterface()->isRowSelected(row));
+            QVERIFY(!reader->tableInterface()->selectRow(row));
+        }
         QVERIFY(reader->child(1)->state().expanded);
         QVERIFY(!reader->child(2)->state().expandable);
         view.collapse(view.Rows().Index(1));
