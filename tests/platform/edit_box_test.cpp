@@ -403,6 +403,57 @@ private slots:
         QCOMPARE(boxes.Edit.isRedoAvailable(), boxes.Qt.isRedoAvailable());
     }
 
+    void is_read_by_a_screen_reader_as_a_line_edit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("caret at the end") << "a+b*c"
+                                          << "";
+        QTest::newRow("caret at the start") << "a+b*c"
+                                            << "Home";
+        QTest::newRow("selected back from the end") << "a+b*c"
+                                                    << "Shift+Left,Shift+Left";
+        QTest::newRow("selected forward to the end") << "a+b*c"
+                                                     << "Left,Left,Shift+Right,Shift+Right";
+        QTest::newRow("selected in the middle") << "a+b*c"
+                                                << "Home,Right,Shift+Right,Shift+Right";
+        QTest::newRow("all selected") << "a+b*c"
+                                      << "Ctrl+A";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    // What a screen reader reads of the text, its caret and its selection, if any, as of Qt's
+    // line edit after the same keys; pieces of the text at its ends and one before, and
+    // backwards.
+    void is_read_by_a_screen_reader_as_a_line_edit() {
+        QFETCH(QString, text);
+        QFETCH(QString, keys);
+        TBoxes boxes(text);
+        QStringList read;
+        for (QWidget* box :
+             {static_cast<QWidget*>(&boxes.Edit), static_cast<QWidget*>(&boxes.Qt)}) {
+            TypeKeys(*box, keys);
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
+            QAccessibleTextInterface* textReader = reader->textInterface();
+            QVERIFY(textReader);
+            const int count = textReader->characterCount();
+            QStringList said{reader->text(QAccessible::Value), QString::number(count),
+                             QString::number(textReader->cursorPosition()),
+                             QString::number(textReader->selectionCount())};
+            if (textReader->selectionCount() > 0) {
+                int start = -1;
+                int end = -1;
+                textReader->selection(0, &start, &end);
+                said << QString("%1-%2").arg(start).arg(end);
+            }
+            for (const auto& [from, to] : {std::pair{0, count}, std::pair{count - 1, count},
+                                           std::pair{count, count}, std::pair{1, 0}})
+                said << textReader->text(from, to);
+            read << said.join('|');
+        }
+        QCOMPARE(read[0], read[1]);
+    }
+
     // A result of a million characters is shown from its start, as only its start would be; at
     // the end of such a text a key goes through the handler and in, is shown, and goes back out
     // by the menu's undo; the menu selects and copies it whole; a screen reader reads its end.
