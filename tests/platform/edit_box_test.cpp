@@ -403,6 +403,34 @@ private slots:
         QCOMPARE(boxes.Edit.isRedoAvailable(), boxes.Qt.isRedoAvailable());
     }
 
+    void selects_from_the_program_as_a_line_edit_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::newRow("forward") << 1 << 2;
+        QTest::newRow("backward") << 3 << -2;
+        QTest::newRow("forward to the end") << 3 << 2;
+        QTest::newRow("backward from the end") << 5 << -5;
+        QTest::newRow("past the end") << 4 << 9;
+        QTest::newRow("before the start") << 2 << -4;
+        QTest::newRow("none") << 2 << 0;
+        QTest::newRow("from past the end") << 6 << -1;
+        QTest::newRow("from before the start") << -1 << 2;
+    }
+
+    // Over a text of five characters, the caret after an earlier selection.
+    void selects_from_the_program_as_a_line_edit() {
+        QFETCH(int, start);
+        QFETCH(int, length);
+        TBoxes boxes("a+b*c");
+        boxes.Edit.setSelection(1, 1);
+        boxes.Qt.setSelection(1, 1);
+        boxes.Edit.setSelection(start, length);
+        boxes.Qt.setSelection(start, length);
+        QCOMPARE(boxes.Edit.selectedText(), boxes.Qt.selectedText());
+        QCOMPARE(boxes.Edit.selectionStart(), boxes.Qt.selectionStart());
+        QCOMPARE(boxes.Edit.cursorPosition(), boxes.Qt.cursorPosition());
+    }
+
     void is_read_by_a_screen_reader_as_a_line_edit_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("keys");
