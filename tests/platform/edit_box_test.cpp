@@ -364,6 +364,8 @@ private slots:
         QTest::newRow("undo a paste") << "a+b"
                                       << "Shift+Left,Ctrl+C,Home,Ctrl+V,Ctrl+V,Ctrl+Z";
         QTest::newRow("surrogate pair") << QStringLiteral("a\U0001D44Eb") << "Left,Left,Backspace";
+        QTest::newRow("surrogate pair at the start")
+            << QStringLiteral("\U0001D44Eb") << "Left,Backspace";
         QTest::newRow("home and end selecting") << "abc"
                                                 << "Home,Right,Shift+End";
         // At the end and one before it: the character after the caret, and none past the end.
@@ -428,6 +430,24 @@ private slots:
         boxes.Qt.setSelection(start, length);
         QCOMPARE(boxes.Edit.selectedText(), boxes.Qt.selectedText());
         QCOMPARE(boxes.Edit.selectionStart(), boxes.Qt.selectionStart());
+        QCOMPARE(boxes.Edit.cursorPosition(), boxes.Qt.cursorPosition());
+    }
+
+    void double_click_selects_a_word_as_a_line_edit_data() {
+        QTest::addColumn<int>("at"); // the character clicked on, -1 past the end of the text
+        for (const int at : {0, 1, 2, 3, 4, 5, 6, 7, 8, -1})
+            QTest::addRow("%d", at) << at;
+    }
+
+    void double_click_selects_a_word_as_a_line_edit() {
+        QFETCH(int, at);
+        TBoxes boxes("ab+cd  ef");
+        const QRect character = boxes.Edit.CharacterRect(at < 0 ? 9 : at);
+        const QPoint point(at < 0 ? boxes.Edit.width() - 4 : character.center().x(),
+                           character.center().y());
+        for (QWidget* box : {static_cast<QWidget*>(&boxes.Edit), static_cast<QWidget*>(&boxes.Qt)})
+            QTest::mouseDClick(box, Qt::LeftButton, {}, point);
+        QCOMPARE(boxes.Edit.selectedText(), boxes.Qt.selectedText());
         QCOMPARE(boxes.Edit.cursorPosition(), boxes.Qt.cursorPosition());
     }
 
