@@ -311,6 +311,42 @@ private slots:
         QCOMPARE(view.selectionModel()->selectedIndexes(), QModelIndexList{view.Rows().Index(2)});
         QVERIFY(slash->state().selected);
         QCOMPARE(reader->tableInterface()->selectedRows(), QList<int>{2});
+        slash->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(view.selectionModel()->selectedIndexes().isEmpty());
+        QVERIFY(!slash->state().selected);
+    }
+
+    // Where a screen reader is told each row stands, and whether it is in sight, as Qt's tree
+    // view tells it: rows above, in, right of and below what the view shows of a deep outline
+    // scrolled down and sideways, the places taken from the view's window.
+    void tells_a_screen_reader_where_its_rows_are_as_qts_tree_view() {
+        TPair pair(LeftDeep(60), {200, 150});
+        QStringList told[2];
+        for (int side = 0; side < 2; ++side) {
+            QAbstractItemView* view = pair.Views()[std::size_t(side)];
+            view->verticalScrollBar()->setValue(20);
+            view->horizontalScrollBar()->setValue(340);
+            QCoreApplication::processEvents();
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(view);
+            const QPoint origin = view->mapToGlobal(QPoint(0, 0));
+            for (const int row : {0, 20, 24, 30, 60}) {
+                QAccessibleInterface* item = reader->tableInterface()->cellAt(row, 0);
+                if (!item) {
+                    told[side] << QString("row %1 missing").arg(row);
+                    continue;
+                }
+                const QRect place = item->rect();
+                told[side] << QString("%1:%2 %3,%4 %5x%6%7")
+                                  .arg(row)
+                                  .arg(item->text(QAccessible::Name))
+                                  .arg(place.x() - origin.x())
+                                  .arg(place.y() - origin.y())
+                                  .arg(place.width())
+                                  .arg(place.height())
+                                  .arg(item->state().invisible ? " out of sight" : "");
+            }
+        }
+        QCOMPARE(told[0], told[1]);
     }
 
     // The row that a screen reader is told has focus is the current one, and only while the
