@@ -394,26 +394,30 @@ private slots:
 
     // Typing moves to the next row that starts with what was typed. Keys in quick succession
     // spell a word looked for from the current row on, the same letter again moves on to the
-    // next row; after a pause a key begins a new word, looked for after the current row. From
-    // the top row, over the rows
+    // next row; after a pause a key begins a new word, looked for after the current row. Without
+    // a current row the first key looks from the top. Over the rows
     // apple, avocado, banana, basil, blueberry, apricot, cherry, bean.
     void types_ahead_to_the_rows_that_start_with_the_keys_data() {
+        QTest::addColumn<int>("from");        // the current row before, -1 for none
         QTest::addColumn<QString>("keys");    // '|' is a pause
         QTest::addColumn<QList<int>>("rows"); // the current row after each key
-        QTest::newRow("a letter") << "a" << QList<int>{1};
-        QTest::newRow("the same letter moves on, and round") << "aaa" << QList<int>{1, 5, 0};
-        QTest::newRow("the same letter, every row") << "bbbbb" << QList<int>{2, 3, 4, 7, 2};
-        QTest::newRow("a word that the current row begins") << "ba" << QList<int>{2, 2};
-        QTest::newRow("a word further on") << "bl" << QList<int>{2, 4};
-        QTest::newRow("a longer word") << "bas" << QList<int>{2, 2, 3};
-        QTest::newRow("either case") << "B" << QList<int>{2};
-        QTest::newRow("no row begins so") << "bx" << QList<int>{2, 2};
-        QTest::newRow("after a pause, a new word") << "b|l" << QList<int>{2, 2};
-        QTest::newRow("after a pause, the same letter") << "b|b" << QList<int>{2, 3};
-        QTest::newRow("after a pause, from the current row") << "c|b" << QList<int>{6, 7};
+        QTest::newRow("a letter") << 0 << "a" << QList<int>{1};
+        QTest::newRow("the same letter moves on, and round") << 0 << "aaa" << QList<int>{1, 5, 0};
+        QTest::newRow("the same letter, every row") << 0 << "bbbbb" << QList<int>{2, 3, 4, 7, 2};
+        QTest::newRow("a word that the current row begins") << 0 << "ba" << QList<int>{2, 2};
+        QTest::newRow("a word further on") << 0 << "bl" << QList<int>{2, 4};
+        QTest::newRow("a longer word") << 0 << "bas" << QList<int>{2, 2, 3};
+        QTest::newRow("either case") << 0 << "B" << QList<int>{2};
+        QTest::newRow("no row begins so") << 0 << "bx" << QList<int>{2, 2};
+        QTest::newRow("after a pause, a new word") << 0 << "b|l" << QList<int>{2, 2};
+        QTest::newRow("after a pause, the same letter") << 0 << "b|b" << QList<int>{2, 3};
+        QTest::newRow("after a pause, from the current row") << 0 << "c|b" << QList<int>{6, 7};
+        QTest::newRow("no current row: from the top") << -1 << "a" << QList<int>{0};
+        QTest::newRow("no current row: the same letter") << -1 << "bb" << QList<int>{2, 3};
     }
 
     void types_ahead_to_the_rows_that_start_with_the_keys() {
+        QFETCH(int, from);
         QFETCH(QString, keys);
         QFETCH(QList<int>, rows);
         QStandardItemModel items;
@@ -432,7 +436,9 @@ private slots:
         view.expand(items.index(1, 0));
         QCOMPARE(OutlineText(view), "1:apple 2:avocado 2:banana 2:basil 1:blueberry 2:apricot "
                                     "2:cherry 1:bean");
-        view.setCurrentIndex(view.Rows().Index(0));
+        if (from >= 0)
+            view.setCurrentIndex(view.Rows().Index(from));
+        QVERIFY(view.currentIndex().isValid() == (from >= 0));
         QList<int> reached;
         for (const QChar key : keys) {
             if (key == '|') {
