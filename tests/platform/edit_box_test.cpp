@@ -439,16 +439,22 @@ private slots:
             QTest::addRow("%d", at) << at;
     }
 
+    // On the left and on the right part of the character.
     void double_click_selects_a_word_as_a_line_edit() {
         QFETCH(int, at);
         TBoxes boxes("ab+cd  ef");
         const QRect character = boxes.Edit.CharacterRect(at < 0 ? 9 : at);
-        const QPoint point(at < 0 ? boxes.Edit.width() - 4 : character.center().x(),
-                           character.center().y());
-        for (QWidget* box : {static_cast<QWidget*>(&boxes.Edit), static_cast<QWidget*>(&boxes.Qt)})
-            QTest::mouseDClick(box, Qt::LeftButton, {}, point);
-        QCOMPARE(boxes.Edit.selectedText(), boxes.Qt.selectedText());
-        QCOMPARE(boxes.Edit.cursorPosition(), boxes.Qt.cursorPosition());
+        for (const int x : {character.left() + character.width() / 4,
+                            character.right() - character.width() / 4}) {
+            const QPoint point(at < 0 ? boxes.Edit.width() - 4 : x, character.center().y());
+            for (QWidget* box :
+                 {static_cast<QWidget*>(&boxes.Edit), static_cast<QWidget*>(&boxes.Qt)}) {
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(0, 0));
+                QTest::mouseDClick(box, Qt::LeftButton, {}, point);
+            }
+            QCOMPARE(boxes.Edit.selectedText(), boxes.Qt.selectedText());
+            QCOMPARE(boxes.Edit.cursorPosition(), boxes.Qt.cursorPosition());
+        }
     }
 
     void is_read_by_a_screen_reader_as_a_line_edit_data() {
