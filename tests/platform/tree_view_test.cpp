@@ -439,6 +439,8 @@ private slots:
         if (from >= 0)
             view.setCurrentIndex(view.Rows().Index(from));
         QVERIFY(view.currentIndex().isValid() == (from >= 0));
+        // Keys typed here follow each other well within the time, even on a busy machine.
+        QApplication::setKeyboardInputInterval(1000);
         QList<int> reached;
         for (const QChar key : keys) {
             if (key == '|') {
