@@ -178,8 +178,8 @@ void TLineEditing::SetSelection(int start, int length) {
         return;
     }
     const int end = std::clamp(start + length, 0, int(FText.size()));
-    MoveCursor(length > 0 ? start : end);
-    MoveCursor(length > 0 ? end : start, true);
+    MoveCursor(start);
+    MoveCursor(end, true);
 }
 
 void TLineEditing::SelectAll() {

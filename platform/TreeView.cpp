@@ -510,8 +510,9 @@ void TTreeView::keyboardSearch(const QString& search) {
     FSearch = continues ? FSearch + search : search;
     const bool sameKey = FSearch.size() > 1 && FSearch.count(FSearch.front()) == FSearch.size();
     const QString wanted = sameKey ? FSearch.left(1) : FSearch;
-    const int current = std::max(RowOf(currentIndex()), 0);
-    const int start = sameKey || !continues ? current + 1 : current;
+    // Without a current row, the search begins at the top row itself.
+    const int current = RowOf(currentIndex());
+    const int start = current < 0 ? 0 : sameKey || !continues ? current + 1 : current;
     for (int step = 0; step < count; ++step) {
         const int row = (start + step) % count;
         const QModelIndex& index = FRows.Index(row);

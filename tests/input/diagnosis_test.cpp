@@ -55,6 +55,45 @@ const DiagnosisCase DiagnosesCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Texts, Diagnoses, testing::ValuesIn(DiagnosesCases));
 
+struct MeetingCase {
+    std::string text;
+    TDiagnosis diagnosis;
+};
+
+void PrintTo(const MeetingCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.text);
+}
+
+class CausesThatMeet : public testing::TestWithParam<MeetingCase> {};
+
+// What the windows, the strip and the companion name is the diagnosis's one cause: where two
+// hold, the one named and its place are fixed.
+TEST_P(CausesThatMeet, name_one_cause_and_its_place) {
+    EXPECT_EQ(Diagnose(GetParam().text), GetParam().diagnosis);
+}
+
+const MeetingCase CausesThatMeetCases[] = {
+    // At the end: an operator last is named before the bracket left open.
+    {"(a+", {false, 3, TInputProblem::EndsInOperator, '\0', '+'}},
+    {"((a - ", {false, 6, TInputProblem::EndsInOperator, '\0', '-'}},
+    {"a*(", {false, 3, TInputProblem::UnclosedBracket, '\0', '('}},
+    {"( ", {false, 2, TInputProblem::UnclosedBracket, '\0', '('}},
+    // A character that cannot go on is named before any problem of the end.
+    {")(", {false, 0, TInputProblem::CloseUnopened, ')', '\0'}},
+    {"a)+", {false, 1, TInputProblem::CloseUnopened, ')', 'a'}},
+    {"a(", {false, 1, TInputProblem::OpenWithoutOperator, '(', 'a'}},
+    {"(%", {false, 1, TInputProblem::ForeignChar, '%', '('}},
+    {"a%+", {false, 1, TInputProblem::ForeignChar, '%', 'a'}},
+    {"(a)b+", {false, 3, TInputProblem::OperandWithoutOperator, 'b', ')'}},
+    // Two causes at one character.
+    {"a+)", {false, 2, TInputProblem::CloseUnopened, ')', '+'}},
+    {"(a+))", {false, 3, TInputProblem::OperatorBeforeClose, ')', '+'}},
+    {"( ))", {false, 2, TInputProblem::EmptyBrackets, ')', '('}},
+    {" +)", {false, 1, TInputProblem::OperatorAtStart, '+', '\0'}},
+    {"(+", {false, 1, TInputProblem::OperatorWithoutOperand, '+', '('}},
+};
+INSTANTIATE_TEST_SUITE_P(Texts, CausesThatMeet, testing::ValuesIn(CausesThatMeetCases));
+
 TEST(Diagnosis, names_the_character_and_the_one_before_it) {
     EXPECT_EQ(Diagnose("a *  +b"),
               (TDiagnosis{false, 5, TInputProblem::OperatorWithoutOperand, '+', '*'}));

@@ -170,6 +170,10 @@ struct TypingCase {
     std::string text;
 };
 
+void PrintTo(const TypingCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.keys);
+}
+
 class Typing : public testing::TestWithParam<TypingCase> {};
 
 TEST_P(Typing, leaves_the_text_that_the_filter_lets_through) {
@@ -191,6 +195,11 @@ const TypingCase SequencesCases[] = {
     // A backspace that deletes a blank leaves the operand before it last.
     {"a \b+", "a+"},
     {"a  \b\b+", "a+"},
+    // The bracket depth follows every backspace: one that deletes a '(' leaves a ')' to be
+    // refused as on a text without it, one that deletes a ')' lets another in.
+    {"(\b)", ""},
+    {"((\b))", "()"},
+    {"(a)\b)", "(a)"},
 };
 INSTANTIATE_TEST_SUITE_P(Sequences, Typing, testing::ValuesIn(SequencesCases));
 
@@ -219,6 +228,8 @@ const TypingCase RefusalsCases[] = {
     {"a%\r", "1:%:foreign_char 2:\r:foreign_char"},
     {"a+\b\b+", "4:+:operator_at_start"},
     {"a \b+", ""},
+    {"(\b)", "2:):close_unopened"},
+    {"((\b))", "4:):close_unopened"},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, TypingRefusals, testing::ValuesIn(RefusalsCases));
 

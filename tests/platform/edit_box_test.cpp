@@ -364,8 +364,29 @@ private slots:
         QTest::newRow("undo a paste") << "a+b"
                                       << "Shift+Left,Ctrl+C,Home,Ctrl+V,Ctrl+V,Ctrl+Z";
         QTest::newRow("surrogate pair") << QStringLiteral("a\U0001D44Eb") << "Left,Left,Backspace";
+        QTest::newRow("surrogate pair at the start")
+            << QStringLiteral("\U0001D44Eb") << "Left,Backspace";
         QTest::newRow("home and end selecting") << "abc"
                                                 << "Home,Right,Shift+End";
+        // At the end and one before it: the character after the caret, and none past the end.
+        QTest::newRow("delete at the end") << "abc"
+                                           << "Del";
+        QTest::newRow("delete one before the end, then at the end") << "abc"
+                                                                    << "Left,Del,Del";
+        QTest::newRow("delete the last character, a letter and its mark")
+            << QStringLiteral("ae\u0301") << "Left,Del";
+        QTest::newRow("select at the end") << "abc"
+                                           << "Shift+Right";
+        QTest::newRow("select the last character, then past the end")
+            << "abc"
+            << "Left,Shift+Right,Shift+Right";
+        QTest::newRow("a selection that grows a character at a time to the end")
+            << "abc"
+            << "Home,Right,Shift+Right,Shift+Right,Shift+Right";
+        QTest::newRow("delete a selection that ends at the end") << "abc"
+                                                                 << "Left,Shift+Right,Del";
+        QTest::newRow("right at the end") << "abc"
+                                          << "Left,Right,Right";
     }
 
     // The same keys, the same text, caret, selection and history as Qt's line edit.
@@ -382,6 +403,109 @@ private slots:
         QCOMPARE(boxes.Edit.selectedText(), boxes.Qt.selectedText());
         QCOMPARE(boxes.Edit.isUndoAvailable(), boxes.Qt.isUndoAvailable());
         QCOMPARE(boxes.Edit.isRedoAvailable(), boxes.Qt.isRedoAvailable());
+    }
+
+    void selects_from_the_program_as_a_line_edit_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::newRow("forward") << 1 << 2;
+        QTest::newRow("backward") << 3 << -2;
+        QTest::newRow("forward to the end") << 3 << 2;
+        QTest::newRow("backward from the end") << 5 << -5;
+        QTest::newRow("past the end") << 4 << 9;
+        QTest::newRow("before the start") << 2 << -4;
+        QTest::newRow("none") << 2 << 0;
+        QTest::newRow("from past the end") << 6 << -1;
+        QTest::newRow("from before the start") << -1 << 2;
+    }
+
+    // Over a text of five characters, the caret after an earlier selection.
+    void selects_from_the_program_as_a_line_edit() {
+        QFETCH(int, start);
+        QFETCH(int, length);
+        TBoxes boxes("a+b*c");
+        boxes.Edit.setSelection(1, 1);
+        boxes.Qt.setSelection(1, 1);
+        boxes.Edit.setSelection(start, length);
+        boxes.Qt.setSelection(start, length);
+        QCOMPARE(boxes.Edit.selectedText(), boxes.Qt.selectedText());
+        QCOMPARE(boxes.Edit.selectionStart(), boxes.Qt.selectionStart());
+        QCOMPARE(boxes.Edit.cursorPosition(), boxes.Qt.cursorPosition());
+    }
+
+    void double_click_selects_a_word_as_a_line_edit_data() {
+        QTest::addColumn<int>("at"); // the character clicked on, -1 past the end of the text
+        for (const int at : {0, 1, 2, 3, 4, 5, 6, 7, 8, -1})
+            QTest::addRow("%d", at) << at;
+    }
+
+    // On the left and on the right part of the character.
+    void double_click_selects_a_word_as_a_line_edit() {
+        QFETCH(int, at);
+        TBoxes boxes("ab+cd  ef");
+        const QRect character = boxes.Edit.CharacterRect(at < 0 ? 9 : at);
+        for (const int x : {character.left() + character.width() / 4,
+                            character.right() - character.width() / 4}) {
+            const QPoint point(at < 0 ? boxes.Edit.width() - 4 : x, character.center().y());
+            for (QWidget* box :
+                 {static_cast<QWidget*>(&boxes.Edit), static_cast<QWidget*>(&boxes.Qt)}) {
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(0, 0));
+                QTest::mouseDClick(box, Qt::LeftButton, {}, point);
+            }
+            QCOMPARE(boxes.Edit.selectedText(), boxes.Qt.selectedText());
+            QCOMPARE(boxes.Edit.cursorPosition(), boxes.Qt.cursorPosition());
+        }
+    }
+
+    void is_read_by_a_screen_reader_as_a_line_edit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("caret at the end") << "a+b*c"
+                                          << "";
+        QTest::newRow("caret at the start") << "a+b*c"
+                                            << "Home";
+        QTest::newRow("selected back from the end") << "a+b*c"
+                                                    << "Shift+Left,Shift+Left";
+        QTest::newRow("selected forward to the end") << "a+b*c"
+                                                     << "Left,Left,Shift+Right,Shift+Right";
+        QTest::newRow("selected in the middle") << "a+b*c"
+                                                << "Home,Right,Shift+Right,Shift+Right";
+        QTest::newRow("all selected") << "a+b*c"
+                                      << "Ctrl+A";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    // What a screen reader reads of the text, its caret and its selection, if any, as of Qt's
+    // line edit after the same keys; pieces of the text at its ends and one before, and
+    // backwards.
+    void is_read_by_a_screen_reader_as_a_line_edit() {
+        QFETCH(QString, text);
+        QFETCH(QString, keys);
+        TBoxes boxes(text);
+        QStringList read;
+        for (QWidget* box :
+             {static_cast<QWidget*>(&boxes.Edit), static_cast<QWidget*>(&boxes.Qt)}) {
+            TypeKeys(*box, keys);
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
+            QAccessibleTextInterface* textReader = reader->textInterface();
+            QVERIFY(textReader);
+            const int count = textReader->characterCount();
+            QStringList said{reader->text(QAccessible::Value), QString::number(count),
+                             QString::number(textReader->cursorPosition()),
+                             QString::number(textReader->selectionCount())};
+            if (textReader->selectionCount() > 0) {
+                int start = -1;
+                int end = -1;
+                textReader->selection(0, &start, &end);
+                said << QString("%1-%2").arg(start).arg(end);
+            }
+            for (const auto& [from, to] : {std::pair{0, count}, std::pair{count - 1, count},
+                                           std::pair{count, count}, std::pair{1, 0}})
+                said << textReader->text(from, to);
+            read << said.join('|');
+        }
+        QCOMPARE(read[0], read[1]);
     }
 
     // A result of a million characters is shown from its start, as only its start would be; at

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyleFactory>
@@ -291,6 +292,13 @@ private slots:
                            "/ (уровень 2, правый операнд); y (уровень 3, левый операнд); "
                            "3 (уровень 3, правый операнд)");
         QCOMPARE(reader->tableInterface()->rowCount(), 9);
+        // Nothing stands past either end.
+        for (const int row : {-1, 9}) {
+            QVERIFY(!reader->child(row));
+            QVERIFY(!reader->tableInterface()->cellAt(row, 0));
+            QVERIFY(!reader->tableInterface()->isRowSelected(row));
+            QVERIFY(!reader->tableInterface()->selectRow(row));
+        }
         QVERIFY(reader->child(1)->state().expanded);
         QVERIFY(!reader->child(2)->state().expandable);
         view.collapse(view.Rows().Index(1));
@@ -303,6 +311,146 @@ private slots:
         QCOMPARE(view.selectionModel()->selectedIndexes(), QModelIndexList{view.Rows().Index(2)});
         QVERIFY(slash->state().selected);
         QCOMPARE(reader->tableInterface()->selectedRows(), QList<int>{2});
+        slash->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(view.selectionModel()->selectedIndexes().isEmpty());
+        QVERIFY(!slash->state().selected);
+    }
+
+    // Where a screen reader is told each row stands, and whether it is in sight, as Qt's tree
+    // view tells it: rows above, in, right of and below what the view shows of a deep outline
+    // scrolled down and sideways, the places taken from the view's window.
+    void tells_a_screen_reader_where_its_rows_are_as_qts_tree_view() {
+        TPair pair(LeftDeep(60), {200, 150});
+        QStringList told[2];
+        for (int side = 0; side < 2; ++side) {
+            QAbstractItemView* view = pair.Views()[std::size_t(side)];
+            view->verticalScrollBar()->setValue(20);
+            view->horizontalScrollBar()->setValue(340);
+            QCoreApplication::processEvents();
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(view);
+            const QPoint origin = view->mapToGlobal(QPoint(0, 0));
+            for (const int row : {0, 20, 24, 30, 60}) {
+                QAccessibleInterface* item = reader->tableInterface()->cellAt(row, 0);
+                if (!item) {
+                    told[side] << QString("row %1 missing").arg(row);
+                    continue;
+                }
+                const QRect place = item->rect();
+                told[side] << QString("%1:%2 %3,%4 %5x%6%7")
+                                  .arg(row)
+                                  .arg(item->text(QAccessible::Name))
+                                  .arg(place.x() - origin.x())
+                                  .arg(place.y() - origin.y())
+                                  .arg(place.width())
+                                  .arg(place.height())
+                                  .arg(item->state().invisible ? " out of sight" : "");
+            }
+        }
+        QCOMPARE(told[0], told[1]);
+    }
+
+    // The row that a screen reader is told has focus is the current one, and only while the
+    // outline has the keyboard focus.
+    void tells_a_screen_reader_the_focused_row_only_while_it_has_focus() {
+        TTree tree;
+        tree.BuildFromPostfix("2 x 1 + * y 3 /-");
+        QWidget window;
+        auto* view = new TTreeView(&window);
+        auto* other = new QLineEdit(&window);
+        other->move(0, 400);
+        window.resize(352, 537);
+        window.show();
+        List(tree, *view);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(view);
+        const auto focused = [reader, view]() -> QString {
+            QAccessibleInterface* row = reader->focusChild();
+            if (!row)
+                return reader->child(view->Rows().RowOf(view->currentIndex()))->state().focused
+                           ? "none, but the current row says it is focused"
+                           : "none";
+            return QString("%1 %2%3")
+                .arg(reader->indexOfChild(row))
+                .arg(row->text(QAccessible::Name), row->state().focused ? "" : " not focused");
+        };
+        view->setCurrentIndex(view->Rows().Index(2));
+        window.activateWindow();
+        other->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(focused(), "none");
+        view->setCurrentIndex(view->Rows().Index(3));
+
+        QVERIFY(Focus(*view));
+        QCOMPARE(focused(), "3 +");
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(focused(), "4 x");
+        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(focused(), "8 3");
+
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(focused(), "none");
+    }
+
+    // Typing moves to the next row that starts with what was typed. Keys in quick succession
+    // spell a word looked for from the current row on, the same letter again moves on to the
+    // next row; after a pause a key begins a new word, looked for after the current row. Without
+    // a current row the first key looks from the top. Over the rows
+    // apple, avocado, banana, basil, blueberry, apricot, cherry, bean.
+    void types_ahead_to_the_rows_that_start_with_the_keys_data() {
+        QTest::addColumn<int>("from");        // the current row before, -1 for none
+        QTest::addColumn<QString>("keys");    // '|' is a pause
+        QTest::addColumn<QList<int>>("rows"); // the current row after each key
+        QTest::newRow("a letter") << 0 << "a" << QList<int>{1};
+        QTest::newRow("the same letter moves on, and round") << 0 << "aaa" << QList<int>{1, 5, 0};
+        QTest::newRow("the same letter, every row") << 0 << "bbbbb" << QList<int>{2, 3, 4, 7, 2};
+        QTest::newRow("a word that the current row begins") << 0 << "ba" << QList<int>{2, 2};
+        QTest::newRow("a word further on") << 0 << "bl" << QList<int>{2, 4};
+        QTest::newRow("a longer word") << 0 << "bas" << QList<int>{2, 2, 3};
+        QTest::newRow("either case") << 0 << "B" << QList<int>{2};
+        QTest::newRow("no row begins so") << 0 << "bx" << QList<int>{2, 2};
+        QTest::newRow("after a pause, a new word") << 0 << "b|l" << QList<int>{2, 2};
+        QTest::newRow("after a pause, the same letter") << 0 << "b|b" << QList<int>{2, 3};
+        QTest::newRow("after a pause, from the current row") << 0 << "c|b" << QList<int>{6, 7};
+        QTest::newRow("no current row: from the top") << -1 << "a" << QList<int>{0};
+        QTest::newRow("no current row: the same letter") << -1 << "bb" << QList<int>{2, 3};
+    }
+
+    void types_ahead_to_the_rows_that_start_with_the_keys() {
+        QFETCH(int, from);
+        QFETCH(QString, keys);
+        QFETCH(QList<int>, rows);
+        QStandardItemModel items;
+        for (const QStringList& branch :
+             {QStringList{"apple", "avocado", "banana", "basil"},
+              QStringList{"blueberry", "apricot", "cherry"}, QStringList{"bean"}}) {
+            auto* top = new QStandardItem(branch.front());
+            for (const QString& text : branch.mid(1))
+                top->appendRow(new QStandardItem(text));
+            items.appendRow(top);
+        }
+        TTreeView view;
+        view.setModel(&items);
+        view.show();
+        view.expand(items.index(0, 0));
+        view.expand(items.index(1, 0));
+        QCOMPARE(OutlineText(view), "1:apple 2:avocado 2:banana 2:basil 1:blueberry 2:apricot "
+                                    "2:cherry 1:bean");
+        if (from >= 0)
+            view.setCurrentIndex(view.Rows().Index(from));
+        QVERIFY(view.currentIndex().isValid() == (from >= 0));
+        // Keys typed here follow each other well within the time, even on a busy machine.
+        QApplication::setKeyboardInputInterval(1000);
+        QList<int> reached;
+        for (const QChar key : keys) {
+            if (key == '|') {
+                QTest::qWait(QApplication::keyboardInputInterval() + 100);
+                continue;
+            }
+            QTest::keyClick(&view, key.toLatin1());
+            reached << view.Rows().RowOf(view.currentIndex());
+        }
+        QCOMPARE(reached, rows);
     }
 
     // Another model's rows that come, go and move are shown once the view lays them out again,

@@ -173,6 +173,39 @@ private slots:
                  QStringLiteral("Отвергнутые &клавиши: %1").arg(refused.size()));
     }
 
+    // The filter judges a key as if typed at the end of the text; the list names where it was
+    // typed, at the caret.
+    void lists_a_key_where_the_caret_stood_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("left"); // times Left is pressed before the keys
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("refused"); // the newest first
+        QTest::newRow("at the start")
+            << "a+b" << 3 << "c" << QStringList{"позиция 1: c после b: нужен оператор или )"};
+        QTest::newRow("in the middle")
+            << "a+b" << 2 << "c" << QStringList{"позиция 2: c после b: нужен оператор или )"};
+        QTest::newRow("one before the end")
+            << "a+b" << 1 << "c" << QStringList{"позиция 3: c после b: нужен оператор или )"};
+        QTest::newRow("after a key that went in before the caret")
+            << "a+" << 1 << "b)" << QStringList{"позиция 3: ): нет открытой скобки"};
+    }
+
+    void lists_a_key_where_the_caret_stood() {
+        QFETCH(QString, text);
+        QFETCH(int, left);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, refused);
+        const TInputStrip& strip = Strip();
+        QTest::keyClicks(MainForm->Einput, text);
+        for (int key = 0; key < left; ++key)
+            QTest::keyClick(MainForm->Einput, Qt::Key_Left);
+        QTest::keyClicks(MainForm->Einput, keys);
+        QStringList listed;
+        for (int row = 0; row < strip.Refusals().count(); ++row)
+            listed << strip.Refusals().item(row)->text();
+        QCOMPARE(listed, refused);
+    }
+
     // A long text is followed once typing pauses: the words of each key would hold the input box
     // up for tens of milliseconds on a text of a million characters.
     void follows_a_long_text_once_typing_pauses() {
