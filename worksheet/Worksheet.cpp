@@ -115,10 +115,10 @@ public:
 
     // The exercise with lines to write its texts on and a frame to draw its tree in.
     void Exercise(int number, const QString& text, const TExerciseLevel& level) {
-        const int lines = level.MaxOperands > OneLineOperands ? 2 : 1;
+        const int lines = level.MaxOperators + 1 > OneLineOperands ? 2 : 1;
         const double writing = lines * FPages.Millimetres(WritingLineMillimetres);
         const double room =
-            FPages.Millimetres(TreeRoomMillimetres + TreeRoomPerOperand * level.MaxOperands);
+            FPages.Millimetres(TreeRoomMillimetres + TreeRoomPerOperand * (level.MaxOperators + 1));
         const double height = FLine + writing + FLine / 2 + FLine + room + FLine / 2 + writing;
         double top = FPages.Place(height + FPages.Millimetres(GapMillimetres));
         top += Title(number, text, top);
