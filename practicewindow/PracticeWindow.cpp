@@ -2,6 +2,7 @@
 
 #include "core/UTree.h"
 #include "explain/InputWords.h"
+#include "explain/LevelWords.h"
 #include "input/Diagnosis.h"
 #include "practice/ExerciseLevels.h"
 #include "practicewindow/BuildPractice.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -46,6 +48,12 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
 
     FLevel->setRange(1, int(ExerciseLevels.size()));
     FLevel->setAccessibleName(tr("Уровень"));
+    const auto sayLevel = [this](int level) {
+        FLevel->setToolTip(TLevelWords::Meaning(level));
+        FLevel->setAccessibleDescription(FLevel->toolTip());
+    };
+    sayLevel(FLevel->value());
+    connect(FLevel, &QSpinBox::valueChanged, this, sayLevel);
     auto* levelLabel = new QLabel(tr("&Уровень:"), this);
     levelLabel->setBuddy(FLevel);
     FNew->setAccessibleName(tr("Новое упражнение"));
@@ -176,23 +184,37 @@ void TPracticeWindow::AskForSheet() {
                                            10, 1, TWorksheet::MaxCount, 1, &ok);
     if (!ok)
         return;
+    const QStringList keys{tr("В том же файле, с новой страницы"),
+                           tr("Отдельным файлом, для учителя")};
+    const QString key =
+        QInputDialog::getItem(this, tr("Печать листа"), tr("Ответы:"), keys, 0, false, &ok);
+    if (!ok)
+        return;
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Печать листа"), QDir::home().filePath(tr("лист.pdf")), tr("PDF (*.pdf)"));
     if (!path.isEmpty())
-        PrintSheet(path, count);
+        PrintSheet(path, count, key == keys.back());
 }
 
-void TPracticeWindow::PrintSheet(const QString& path, int count) {
+void TPracticeWindow::PrintSheet(const QString& path, int count, bool keyApart) {
     // A seed that fits the footer's few digits, yet makes sheets enough for every class.
     const std::uint64_t seed = QRandomGenerator::global()->bounded(1'000'000'000u);
+    const QFileInfo sheet(path);
+    const QString keyPath =
+        keyApart ? sheet.dir().filePath(tr("%1-ответы.pdf").arg(sheet.completeBaseName()))
+                 : QString();
     QString error;
-    if (TWorksheet::Write(path, count, FLevel->value(), seed, &error))
-        FMessage->setText(tr("Лист сохранён: %1 (уровень %2, зерно %3).")
+    if (TWorksheet::Write(path, count, FLevel->value(), seed, &error, keyPath)) {
+        QString message = tr("Лист сохранён: %1 (уровень %2, зерно %3).")
                               .arg(QDir::toNativeSeparators(path))
                               .arg(FLevel->value())
-                              .arg(seed));
-    else
+                              .arg(seed);
+        if (keyApart)
+            message += u' ' + tr("Ответы: %1.").arg(QDir::toNativeSeparators(keyPath));
+        FMessage->setText(message);
+    } else {
         FMessage->setText(tr("Лист не сохранён: %1").arg(error));
+    }
 }
 
 void TPracticeWindow::Finish(TDrillKind kind, int mistakes, int hints, const QString& result) {

@@ -41,8 +41,9 @@ public:
     // exercise instead.
     void TryOwn(const std::string& infix);
     // Writes a worksheet of `count` exercises of the level chosen, from a new seed, to the PDF
-    // file, and says where, or why not.
-    void PrintSheet(const QString& path, int count);
+    // file, and says where, or why not; its answer key after the exercises, or apart, in a file
+    // beside it named after it («лист-ответы.pdf»), so that the key can stay with the teacher.
+    void PrintSheet(const QString& path, int count, bool keyApart = false);
     // Before it is first shown: beside the window given.
     void PlaceBeside(const QWidget& owner);
 
@@ -53,7 +54,8 @@ public:
     [[nodiscard]] QSpinBox& Level() const noexcept { return *FLevel; }
     [[nodiscard]] QPushButton& NewButton() const noexcept { return *FNew; }
     [[nodiscard]] QPushButton& OwnButton() const noexcept { return *FOwn; }
-    // «Печать листа…»: asks for the number of exercises and the file, then PrintSheet.
+    // «Печать листа…»: asks for the number of exercises, where the key goes and the file, then
+    // PrintSheet.
     [[nodiscard]] QPushButton& PrintButton() const noexcept { return *FPrint; }
     [[nodiscard]] const std::string& Exercise() const noexcept { return FExercise; }
     [[nodiscard]] QLabel& Message() const noexcept { return *FMessage; }

@@ -716,6 +716,41 @@
     </message>
 </context>
 <context>
+    <name>TLevelWords</name>
+    <message>
+        <source>от %1 до %2 операций</source>
+        <translation>%1 to %2 operations</translation>
+    </message>
+    <message>
+        <source>без скобок</source>
+        <translation>no brackets</translation>
+    </message>
+    <message>
+        <source>скобки вложены на глубину %1</source>
+        <translation>brackets nested %1 deep</translation>
+    </message>
+    <message>
+        <source>скобки вложены на глубину до %1</source>
+        <translation>brackets nested up to %1 deep</translation>
+    </message>
+    <message>
+        <source>скобки вложены на глубину от %1 до %2</source>
+        <translation>brackets nested %1 to %2 deep</translation>
+    </message>
+    <message>
+        <source>одна пара скобок может быть лишней</source>
+        <translation>one pair of brackets may change nothing</translation>
+    </message>
+    <message>
+        <source>правила упрощения применяются не меньше %1 раз</source>
+        <translation>the simplification rules apply at least %1 times</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2.</source>
+        <translation>Level %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Вводите выражение сюда:</source>
@@ -1033,6 +1068,26 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>Своё выражение не подходит: %1. Вместо него — упражнение уровня %2.</source>
         <translation>The own expression cannot be practised: %1. Here is an exercise of level %2 instead.</translation>
+    </message>
+    <message>
+        <source>В том же файле, с новой страницы</source>
+        <translation>In the same file, from a new page</translation>
+    </message>
+    <message>
+        <source>Отдельным файлом, для учителя</source>
+        <translation>In a file of its own, for the teacher</translation>
+    </message>
+    <message>
+        <source>Ответы:</source>
+        <translation>Answers:</translation>
+    </message>
+    <message>
+        <source>%1-ответы.pdf</source>
+        <translation>%1-answers.pdf</translation>
+    </message>
+    <message>
+        <source>Ответы: %1.</source>
+        <translation>Answers: %1.</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1579,22 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>Уровень %1, зерно %2 — стр. %3</source>
         <translation>Level %1, seed %2 — page %3</translation>
+    </message>
+    <message>
+        <source>Имя и фамилия:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Дата:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Со всеми скобками:</source>
+        <translation>With every bracket:</translation>
+    </message>
+    <message>
+        <source>%1 (не упрощается)</source>
+        <translation>%1 (does not simplify)</translation>
     </message>
 </context>
 </TS>

@@ -1,3 +1,4 @@
+#include "explain/LevelWords.h"
 #include "platform/Application.h"
 #include "platform/Edit.h"
 #include "platform/TreeView.h"
@@ -339,6 +340,15 @@ private slots:
         QCOMPARE(window.Message().text(), "");
     }
 
+    void the_level_box_says_what_its_level_asks() {
+        TPracticeWindow& window = OpenActive();
+        for (const int level : {1, 4, 2}) {
+            window.Level().setValue(level);
+            QCOMPARE(window.Level().toolTip(), TLevelWords::Meaning(level));
+            QCOMPARE(window.Level().accessibleDescription(), TLevelWords::Meaning(level));
+        }
+    }
+
     void prints_a_worksheet_or_says_why_not() {
         TPracticeWindow& window = OpenActive();
         QTemporaryDir folder;
@@ -350,6 +360,10 @@ private slots:
         QCOMPARE(sheet.read(5), "%PDF-");
         QVERIFY(
             window.Message().text().startsWith("Лист сохранён: " + path + " (уровень 1, зерно "));
+        window.PrintSheet(path, 2, true);
+        const QString key = folder.filePath("sheet-ответы.pdf");
+        QVERIFY(QFile::exists(key));
+        QVERIFY(window.Message().text().endsWith("Ответы: " + key + "."));
         window.PrintSheet(folder.filePath("missing/sheet.pdf"), 2);
         QVERIFY(window.Message().text().startsWith("Лист не сохранён: "));
     }
