@@ -61,6 +61,8 @@ QString TPracticeWords::Cue(const TBuildCue& cue) {
     return tr("Упражнение выполнено.");
 }
 
+// A refused move is told what is wrong with it; only RuleHolds and NothingHolds, which a hint
+// gives, name the node and the rule of the right move.
 QString TPracticeWords::Cue(const TRewriteCue& cue, const TRewriteMove& tried) {
     const QString node = QString::number(cue.Move.Node + 1);
     const QString rule = QString::number(cue.Move.Rule);
@@ -72,7 +74,7 @@ QString TPracticeWords::Cue(const TRewriteCue& cue, const TRewriteMove& tried) {
     case TRewriteMoveReason::NothingHolds:
         return tr("Ни одно правило больше не выполняется: упрощать нечего.");
     case TRewriteMoveReason::RuleStillHolds:
-        return tr("Ещё не всё: в узле %1 выполняется правило.").arg(node);
+        return tr("Ещё не всё: в одном из узлов правило ещё выполняется.");
     case TRewriteMoveReason::NoSuchNode:
         return tr("Такого узла нет.");
     case TRewriteMoveReason::NoRuleAtNode:
@@ -82,16 +84,16 @@ QString TPracticeWords::Cue(const TRewriteCue& cue, const TRewriteMove& tried) {
         return tr("Узел выбран верно, но правило %1 в нём не выполняется.")
             .arg(QString::number(tried.Rule));
     case TRewriteMoveReason::EarlierRuleFirst:
-        return tr("Правило %1 тоже выполняется, но правила пробуются по порядку таблицы: раньше "
-                  "выполняется правило %2.")
-            .arg(QString::number(tried.Rule), rule);
+        return tr("Правило %1 здесь выполняется, но правила пробуются по порядку таблицы, а выше "
+                  "в ней стоит другое правило, которое здесь тоже выполняется.")
+            .arg(QString::number(tried.Rule));
     case TRewriteMoveReason::OperandsFirst:
         return tr("Узел %1 выше: операнды узла упрощаются раньше него.")
             .arg(QString::number(tried.Node + 1));
     case TRewriteMoveReason::EarlierNodeFirst:
         return tr("В узле %1 правило выполняется, но обход снизу вверх и слева направо раньше "
-                  "приходит к узлу %2.")
-            .arg(QString::number(tried.Node + 1), node);
+                  "приходит к другому узлу, где правило тоже выполняется.")
+            .arg(QString::number(tried.Node + 1));
     case TRewriteMoveReason::Done:
         break;
     }

@@ -1169,10 +1169,6 @@ Mistakes: %2, hints: %3, time: %4.</translation>
         <translation>No rule holds any more: nothing is left to simplify.</translation>
     </message>
     <message>
-        <source>Ещё не всё: в узле %1 выполняется правило.</source>
-        <translation>Not yet: a rule holds at node %1.</translation>
-    </message>
-    <message>
         <source>Такого узла нет.</source>
         <translation>There is no such node.</translation>
     </message>
@@ -1185,16 +1181,20 @@ Mistakes: %2, hints: %3, time: %4.</translation>
         <translation>The node is right, but rule %1 does not hold there.</translation>
     </message>
     <message>
-        <source>Правило %1 тоже выполняется, но правила пробуются по порядку таблицы: раньше выполняется правило %2.</source>
-        <translation>Rule %1 holds too, but the rules are tried in the table&apos;s order: rule %2 holds first.</translation>
-    </message>
-    <message>
         <source>Узел %1 выше: операнды узла упрощаются раньше него.</source>
         <translation>Node %1 is higher up: a node&apos;s operands are simplified before it.</translation>
     </message>
     <message>
-        <source>В узле %1 правило выполняется, но обход снизу вверх и слева направо раньше приходит к узлу %2.</source>
-        <translation>A rule holds at node %1, but the pass, bottom-up and left to right, reaches node %2 first.</translation>
+        <source>Ещё не всё: в одном из узлов правило ещё выполняется.</source>
+        <translation>Not yet: a rule still holds at one of the nodes.</translation>
+    </message>
+    <message>
+        <source>Правило %1 здесь выполняется, но правила пробуются по порядку таблицы, а выше в ней стоит другое правило, которое здесь тоже выполняется.</source>
+        <translation>Rule %1 holds here, but the rules are tried in the order of the table, and another rule that holds here too stands above it in the table.</translation>
+    </message>
+    <message>
+        <source>В узле %1 правило выполняется, но обход снизу вверх и слева направо раньше приходит к другому узлу, где правило тоже выполняется.</source>
+        <translation>A rule holds at node %1, but the bottom-up, left-to-right pass reaches another node where a rule holds first.</translation>
     </message>
 </context>
 <context>
