@@ -980,10 +980,6 @@
         <translation>Message</translation>
     </message>
     <message>
-        <source>Итоги занятия</source>
-        <translation>Session summary</translation>
-    </message>
-    <message>
         <source>Части тренировки</source>
         <translation>Parts of the practice</translation>
     </message>
@@ -1034,38 +1030,6 @@
 Mistakes: %2, hints: %3, time: %4.</translation>
     </message>
     <message>
-        <source>Итоги занятия:</source>
-        <translation>Session summary:</translation>
-    </message>
-    <message>
-        <source>преобразование</source>
-        <translation>conversion</translation>
-    </message>
-    <message>
-        <source>построение дерева</source>
-        <translation>building the tree</translation>
-    </message>
-    <message>
-        <source>упрощение</source>
-        <translation>simplification</translation>
-    </message>
-    <message>
-        <source>свои выражения</source>
-        <translation>own expressions</translation>
-    </message>
-    <message>
-        <source>уровень %1</source>
-        <translation>level %1</translation>
-    </message>
-    <message>
-        <source>%1, %2: упражнений %3, ошибок %4, подсказок %5, время %6</source>
-        <translation>%1, %2: exercises %3, mistakes %4, hints %5, time %6</translation>
-    </message>
-    <message>
-        <source>ни одно упражнение ещё не выполнено</source>
-        <translation>no exercise done yet</translation>
-    </message>
-    <message>
         <source>Своё выражение не подходит: %1. Вместо него — упражнение уровня %2.</source>
         <translation>The own expression cannot be practised: %1. Here is an exercise of level %2 instead.</translation>
     </message>
@@ -1088,6 +1052,38 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>Ответы: %1.</source>
         <translation>Answers: %1.</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;итоги…</source>
+        <translation>Save the &amp;summary…</translation>
+    </message>
+    <message>
+        <source>Сохранить итоги</source>
+        <translation>Save the summary</translation>
+    </message>
+    <message>
+        <source>Итоги занятий таблицей в файл CSV, для учителя</source>
+        <translation>The summary of the sessions as a table in a CSV file, for the teacher</translation>
+    </message>
+    <message>
+        <source>итоги.csv</source>
+        <translation>summary.csv</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Продолжаем упражнение, не законченное в прошлый раз.</source>
+        <translation>Resuming the exercise left unfinished last time.</translation>
+    </message>
+    <message>
+        <source>Итоги сохранены: %1.</source>
+        <translation>Summary saved: %1.</translation>
+    </message>
+    <message>
+        <source>Итоги не сохранены: %1</source>
+        <translation>Summary not saved: %1</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1210,57 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>один из операндов — лист %1</source>
         <translation>one of the operands is the leaf %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionTable</name>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Выполнено</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Ошибок</source>
+        <translation>Mistakes</translation>
+    </message>
+    <message>
+        <source>Подсказок</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Решение показано</source>
+        <translation>Solutions shown</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Итоги занятий</source>
+        <translation>Summary of the sessions</translation>
+    </message>
+    <message>
+        <source>преобразование</source>
+        <translation>conversion</translation>
+    </message>
+    <message>
+        <source>построение дерева</source>
+        <translation>building the tree</translation>
+    </message>
+    <message>
+        <source>упрощение</source>
+        <translation>simplification</translation>
+    </message>
+    <message>
+        <source>свои выражения</source>
+        <translation>own expressions</translation>
+    </message>
+    <message>
+        <source>Часть</source>
+        <translation>Drill</translation>
     </message>
 </context>
 <context>
