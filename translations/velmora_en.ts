@@ -1192,6 +1192,66 @@ Mistakes: %2, hints: %3, time: %4.</translation>
         <source>В узле %1 правило выполняется, но обход снизу вверх и слева направо раньше приходит к другому узлу, где правило тоже выполняется.</source>
         <translation>A rule holds at node %1, but the bottom-up, left-to-right pass reaches another node where a rule holds first.</translation>
     </message>
+    <message>
+        <source>Текст прочитан: из него писать в запись больше нечего.</source>
+        <translation>The text is read: nothing of it is left to write.</translation>
+    </message>
+    <message>
+        <source>В запись сразу идут только операнды, а %1 — не операнд.</source>
+        <translation>Only operands go straight into the record, and %1 is no operand.</translation>
+    </message>
+    <message>
+        <source>Текст прочитан: класть в стек больше нечего.</source>
+        <translation>The text is read: nothing is left to push.</translation>
+    </message>
+    <message>
+        <source>Операнды в стек не кладут, а %1 — операнд.</source>
+        <translation>Operands are not pushed, and %1 is an operand.</translation>
+    </message>
+    <message>
+        <source>Класть %1 в стек рано: на вершине %2, он связывает сильнее.</source>
+        <translation>It is too early to push %1: %2 is on top, and it binds more tightly.</translation>
+    </message>
+    <message>
+        <source>Класть %1 в стек рано: на вершине %2, он связывает так же, а равные операции выполняются слева направо.</source>
+        <translation>It is too early to push %1: %2 is on top, and it binds as tightly, and operations that bind alike are done from left to right.</translation>
+    </message>
+    <message>
+        <source>В стек не кладётся %1.</source>
+        <translation>%1 is not pushed.</translation>
+    </message>
+    <message>
+        <source>Стек пуст: снимать нечего.</source>
+        <translation>The stack is empty: there is nothing to pop.</translation>
+    </message>
+    <message>
+        <source>На вершине открывающая скобка: скобки в запись не идут.</source>
+        <translation>An opening bracket is on top: brackets do not go into the record.</translation>
+    </message>
+    <message>
+        <source>На вершине %1, он связывает слабее, чем %2: снимать его рано.</source>
+        <translation>%1 is on top, and it binds less tightly than %2: it is too early to pop it.</translation>
+    </message>
+    <message>
+        <source>Сейчас читается %1: стек при нём не трогают.</source>
+        <translation>%1 is being read: the stack is left as it is.</translation>
+    </message>
+    <message>
+        <source>На вершине нет открывающей скобки.</source>
+        <translation>There is no opening bracket on top.</translation>
+    </message>
+    <message>
+        <source>Открывающую скобку убирают только при её закрывающей.</source>
+        <translation>An opening bracket is dropped only at its closing one.</translation>
+    </message>
+    <message>
+        <source>Текст прочитан: пропускать нечего.</source>
+        <translation>The text is read: there is nothing to skip.</translation>
+    </message>
+    <message>
+        <source>Пропускать %1 нельзя: пропускается только то, что не входит в выражение.</source>
+        <translation>%1 cannot be skipped: only what is not part of the expression is skipped.</translation>
+    </message>
 </context>
 <context>
     <name>TRewriteWords</name>

@@ -295,7 +295,8 @@ private slots:
         QCOMPARE(pane.Written().accessibleName(), "Записано");
         QVERIFY(pane.Written().isReadOnly());
         QCOMPARE(pane.Feedback().Message().text(),
-                 "«В запись» не подходит. Открывающая скобка идёт в стек.");
+                 "«В запись» не подходит. В запись сразу идут только операнды, а «(» — не "
+                 "операнд.");
         for (const TConversionMove move :
              {TConversionMove::Push, TConversionMove::Write, TConversionMove::Push}) {
             QTest::mouseClick(&pane.MoveButton(move), Qt::LeftButton);
@@ -305,9 +306,7 @@ private slots:
                  "Подсказка: «В запись». «b» — операнд: он сразу идёт в запись.");
         QTest::mouseClick(&pane.MoveButton(TConversionMove::Write), Qt::LeftButton);
         QTest::mouseClick(&pane.MoveButton(TConversionMove::Push), Qt::LeftButton);
-        QCOMPARE(pane.Feedback().Message().text(),
-                 "«В стек» не подходит. У закрывающей скобки все операции над её парой снимаются "
-                 "в запись: снимите «+».");
+        QCOMPARE(pane.Feedback().Message().text(), "«В стек» не подходит. В стек не кладётся «)».");
     }
 
     void show_steps_opens_the_conversion_at_the_drill_step_data() {

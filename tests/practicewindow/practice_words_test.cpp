@@ -1,3 +1,4 @@
+#include "practice/ConversionDrill.h"
 #include "practice/SimplifyDrill.h"
 #include "practicewindow/PracticeWords.h"
 #include "tests/QtTestMain.h"
@@ -51,6 +52,36 @@ private slots:
                 QSet<int> allowed{int(move.Node) + 1, move.Rule};
                 QVERIFY2((Numbers(words) - allowed).isEmpty(), qPrintable(words));
             }
+            QVERIFY(!drill.Try(hint.Move));
+        }
+    }
+
+    void a_refused_conversion_move_says_what_is_wrong_with_it_not_which_is_right_data() {
+        QTest::addColumn<QString>("infix");
+        for (const char* infix : {"(a+b)*c", "a/b*c-d-e", " a - (b * c)", "a-b+c", "((a))"})
+            QTest::newRow(infix) << QString::fromLatin1(infix);
+    }
+    void a_refused_conversion_move_says_what_is_wrong_with_it_not_which_is_right() {
+        QFETCH(QString, infix);
+        TConversionDrill drill(infix.toStdString());
+        while (!drill.Done()) {
+            const TConversionCue hint = drill.Hint();
+            QSet<QString> refusals;
+            int wrong = 0;
+            for (const TConversionMove move : ConversionMoves) {
+                if (move == hint.Move)
+                    continue;
+                ++wrong;
+                const std::optional<TConversionCue> refusal = drill.Try(move);
+                QVERIFY(refusal);
+                const QString words = TPracticeWords::Refusal(*refusal, move);
+                for (const char* instruction :
+                     {"снимите", "уберите", "идёт в стек", "он сразу идёт в запись", "становится"})
+                    QVERIFY2(!words.contains(QString::fromUtf8(instruction)), qPrintable(words));
+                refusals.insert(words);
+            }
+            // Each move tried is told what is wrong with it.
+            QCOMPARE(refusals.size(), wrong);
             QVERIFY(!drill.Try(hint.Move));
         }
     }
