@@ -1,5 +1,6 @@
 #include "practice/ExerciseGenerator.h"
 
+#include "core/CharClasses.h"
 #include "core/Operators.h"
 #include "core/SimplifyObserver.h"
 #include "core/UTree.h"
@@ -32,6 +33,94 @@ int Rewrites(const std::string& text) {
     return count.Count;
 }
 
+// A drawn expression as a tree: its nodes in postfix order, so the root is the last one.
+struct TDrawnNode {
+    char Value;
+    int Left = -1;
+    int Right = -1;
+};
+using TDrawnTree = std::vector<TDrawnNode>;
+
+TDrawnTree Parsed(const std::string& infix) {
+    TDrawnTree tree;
+    std::vector<int> operands;
+    for (const char c : InfixToPostfix(infix)) {
+        if (chars::IsOperator(c)) {
+            const int right = operands.back();
+            operands.pop_back();
+            const int left = operands.back();
+            operands.pop_back();
+            tree.push_back({c, left, right});
+        } else if (chars::IsOperand(c)) {
+            tree.push_back({c});
+        } else {
+            continue;
+        }
+        operands.push_back(int(tree.size()) - 1);
+    }
+    return tree;
+}
+
+bool IsOperatorNode(const TDrawnTree& tree, int at) {
+    return tree[std::size_t(at)].Left >= 0;
+}
+
+// The subtree at `at` in the fewest brackets that keep its grouping, and a pair around the node
+// `redundant` besides (none for -1). The recursion is as deep as the tree, whose operators a
+// level counts in tens.
+void Write(const TDrawnTree& tree, int at, int redundant, std::string& text) {
+    const TDrawnNode& node = tree[std::size_t(at)];
+    if (node.Left < 0) {
+        text += node.Value;
+        return;
+    }
+    const auto operand = [&](int child, bool needed) {
+        const bool pair = needed || child == redundant;
+        if (pair)
+            text += '(';
+        Write(tree, child, redundant, text);
+        if (pair)
+            text += ')';
+    };
+    // Without its pair, a left operand's operator must be applied before this one, and this one
+    // must not be applied before the right operand's operator.
+    const auto op = [&](int child) { return tree[std::size_t(child)].Value; };
+    operand(node.Left,
+            IsOperatorNode(tree, node.Left) && !WrittenBefore(op(node.Left), node.Value));
+    text += node.Value;
+    operand(node.Right,
+            IsOperatorNode(tree, node.Right) && WrittenBefore(node.Value, op(node.Right)));
+}
+
+bool BecomesZero(const TDrawnTree& tree, int at) {
+    std::string text;
+    Write(tree, at, -1, text);
+    TTree subtree;
+    subtree.BuildFromPostfix(InfixToPostfix(text));
+    subtree.Simplify();
+    return LeafChar(subtree) == '0';
+}
+
+bool DividesByZero(const TDrawnTree& tree) {
+    for (const TDrawnNode& node : tree) {
+        if (node.Value == '/' && BecomesZero(tree, node.Right))
+            return true;
+    }
+    return false;
+}
+
+int Depth(const std::string& text) {
+    int open = 0;
+    int deepest = 0;
+    for (const char c : text) {
+        if (c == '(')
+            deepest = std::max(deepest, ++open);
+        else if (c == ')')
+            --open;
+    }
+    return deepest;
+}
+
 } // namespace
 
 TExerciseGenerator::TExerciseGenerator(std::uint64_t seed, int level)
@@ -44,7 +133,7 @@ TExerciseGenerator::TExerciseGenerator(std::uint64_t seed, int level)
 std::string TExerciseGenerator::Next() {
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         std::string text = Candidate();
-        if (MeetsLevel(text))
+        if (!text.empty() && MeetsLevel(text))
             return text;
     }
     return FLevel.Example;
@@ -111,15 +200,30 @@ std::string TExerciseGenerator::Expression(int operands, int depth) {
     return text;
 }
 
+// The drawn text's brackets nest as deep as drawn, but some of them may change nothing; the
+// exercise is the drawn tree written again in the fewest brackets, with now and then one pair
+// that changes nothing where the level allows it.
 std::string TExerciseGenerator::Candidate() {
-    const int operands = Between(FLevel.MinOperands, FLevel.MaxOperands);
-    return Expression(operands, Between(FLevel.MinDepth, std::min(FLevel.MaxDepth, operands - 2)));
+    const int operators = Between(FLevel.MinOperators, FLevel.MaxOperators);
+    const TDrawnTree tree = Parsed(Expression(
+        operators + 1, Between(FLevel.MinDepth, std::min(FLevel.MaxDepth, operators - 1))));
+    if (DividesByZero(tree))
+        return {};
+    int redundant = -1;
+    if (FLevel.RedundantPair && Between(0, 3) == 0) {
+        // Any operator but the root's: a pair around the whole text is no lesson.
+        redundant = Between(0, int(tree.size()) - 2);
+        if (!IsOperatorNode(tree, redundant))
+            redundant = -1;
+    }
+    std::string text;
+    Write(tree, int(tree.size()) - 1, redundant, text);
+    return text;
 }
 
 bool TExerciseGenerator::MeetsLevel(const std::string& text) const {
-    // The depth is drawn within the level's limits; the pairs beside the deepest are not.
-    const auto pairs = int(std::count(text.begin(), text.end(), '('));
-    if (pairs < FLevel.MinPairs || (FLevel.MaxPairs > 0 && pairs > FLevel.MaxPairs))
+    const int depth = Depth(text);
+    if (depth < FLevel.MinDepth || depth > FLevel.MaxDepth)
         return false;
     return FLevel.MinRewrites == 0 || Rewrites(text) >= FLevel.MinRewrites;
 }

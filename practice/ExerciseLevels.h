@@ -5,13 +5,13 @@
 // What an exercise of each level asks of the learner. Level n is ExerciseLevels[n - 1]. An
 // exercise's bracket depth is the deepest nesting of its bracket pairs; 0 without brackets.
 struct TExerciseLevel {
-    int MinOperands;
-    int MaxOperands;
+    int MinOperators;
+    int MaxOperators;
     int MinDepth;
     int MaxDepth;
-    // Bracket pairs in the whole text; MaxPairs 0 leaves their number free.
-    int MinPairs;
-    int MaxPairs;
+    // Whether one bracket pair that changes nothing may stand in an exercise, for the learner to
+    // see that the tree drops it; every other pair changes how the text is grouped.
+    bool RedundantPair;
     // How many rewrites Simplify must make at least.
     int MinRewrites;
     // An exercise of the level, given when the random draws keep missing its limits.
@@ -19,9 +19,9 @@ struct TExerciseLevel {
 };
 
 inline constexpr std::array<TExerciseLevel, 5> ExerciseLevels{{
-    {3, 5, 0, 0, 0, 0, 0, "a+b*c"},
-    {4, 7, 1, 1, 1, 2, 0, "(a+b)*c-d"},
-    {5, 9, 2, 3, 0, 0, 0, "((a+b)*c-d)/e"},
-    {4, 9, 0, 3, 0, 0, 2, "(a*1+0)-b"},
-    {10, 20, 0, 4, 0, 0, 0, "a+b*(c-d/(e+f*(g-h)))-i*j"},
+    {3, 5, 0, 0, false, 0, "a+b*c-d"},
+    {4, 7, 1, 1, false, 0, "(a+b)*c-d/e"},
+    {5, 9, 2, 3, true, 0, "((a+b)*c-d)/e+f"},
+    {4, 9, 0, 3, true, 2, "(a*1+0)-b/c"},
+    {10, 20, 0, 4, true, 0, "a+b*(c-d/(e+f*(g-h)))-i*j/k"},
 }};

@@ -100,8 +100,9 @@ void TConversionPractice::Try(TConversionMove move) {
         return;
     const auto refusal = FDrill->Try(move);
     FFeedback->SetMessage(
-        refusal ? tr("«%1» не подходит. %2").arg(Caption(move), TPracticeWords::Cue(*refusal))
-                : QString());
+        refusal
+            ? tr("«%1» не подходит. %2").arg(Caption(move), TPracticeWords::Refusal(*refusal, move))
+            : QString());
     Show();
     if (FDrill->Done())
         emit Finished();

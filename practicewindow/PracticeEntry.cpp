@@ -32,10 +32,13 @@ void TPracticeEntry::Open() {
         connect(FWindow, &TPracticeWindow::OwnWanted, this,
                 [this] { FWindow->TryOwn(FInput.Text()); });
         connect(FWindow, &TPracticeWindow::StepsWanted, this, &TPracticeEntry::ShowSteps);
-        if (FFollower->HasConverted() && Diagnose(FFollower->Infix()).WellFormed)
-            FWindow->SetExercise(FFollower->Infix(), 0);
-        else
-            FWindow->NewExercise();
+        // An exercise left unfinished comes first, then the last text converted.
+        if (!FWindow->ResumeLeft()) {
+            if (FFollower->HasConverted() && Diagnose(FFollower->Infix()).WellFormed)
+                FWindow->SetExercise(FFollower->Infix(), 0);
+            else
+                FWindow->NewExercise();
+        }
         FWindow->PlaceBeside(FOwner);
         FWindow->show();
     }

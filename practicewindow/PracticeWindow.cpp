@@ -2,11 +2,13 @@
 
 #include "core/UTree.h"
 #include "explain/InputWords.h"
+#include "explain/LevelWords.h"
 #include "input/Diagnosis.h"
 #include "practice/ExerciseLevels.h"
 #include "practicewindow/BuildPractice.h"
 #include "practicewindow/ConversionPractice.h"
 #include "practicewindow/DrillFeedback.h"
+#include "practicewindow/SessionTable.h"
 #include "practicewindow/SimplifyPractice.h"
 #include "widgets/KeyHint.h"
 #include "widgets/Placement.h"
@@ -14,13 +16,16 @@
 #include "worksheet/Worksheet.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -33,19 +38,28 @@
 TPracticeWindow::TPracticeWindow(QWidget* owner)
     // Like the steps window: the owner's, not modal, kept above the owner.
     : QWidget(owner, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      FLevel(new QSpinBox(this)), FNew(new QPushButton(tr("&Новое упражнение"), this)),
+      FSession(TSessionStore::Session()), FLeft(TSessionStore::Left()), FLevel(new QSpinBox(this)),
+      FNew(new QPushButton(tr("&Новое упражнение"), this)),
       FOwn(new QPushButton(tr("&Своё выражение"), this)),
       FPrint(new QPushButton(tr("Печать листа…"), this)),
       FExerciseLabel(new TValueLabel(tr("Упражнение"), Qt::ElideRight, this)),
       FMessage(new QLabel(this)), FTabs(new QTabWidget(this)), FConversion(new TConversionPractice),
       FBuild(new TBuildPractice), FSimplification(new TSimplifyPractice),
-      FSummary(new QLabel(this)), FClose(new QPushButton(tr("&Закрыть"), this)) {
+      FSummary(new TSessionTable(this)),
+      FSaveSummary(new QPushButton(tr("Сохранить &итоги…"), this)),
+      FClose(new QPushButton(tr("&Закрыть"), this)) {
     setWindowTitle(tr("Тренировка"));
     setAccessibleName(windowTitle());
     setAttribute(Qt::WA_DeleteOnClose);
 
     FLevel->setRange(1, int(ExerciseLevels.size()));
     FLevel->setAccessibleName(tr("Уровень"));
+    const auto sayLevel = [this](int level) {
+        FLevel->setToolTip(TLevelWords::Meaning(level));
+        FLevel->setAccessibleDescription(FLevel->toolTip());
+    };
+    sayLevel(FLevel->value());
+    connect(FLevel, &QSpinBox::valueChanged, this, sayLevel);
     auto* levelLabel = new QLabel(tr("&Уровень:"), this);
     levelLabel->setBuddy(FLevel);
     FNew->setAccessibleName(tr("Новое упражнение"));
@@ -56,9 +70,8 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     FClose->setAccessibleName(tr("Закрыть"));
     FMessage->setWordWrap(true);
     FMessage->setAccessibleName(tr("Сообщение"));
-    FSummary->setWordWrap(true);
-    FSummary->setAccessibleName(tr("Итоги занятия"));
-    FSummary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    FSaveSummary->setAccessibleName(tr("Сохранить итоги"));
+    FSaveSummary->setToolTip(tr("Итоги занятий таблицей в файл CSV, для учителя"));
 
     FTabs->setAccessibleName(tr("Части тренировки"));
     FTabs->addTab(FConversion, tr("&Преобразование"));
@@ -84,7 +97,11 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     exercise->addWidget(FExerciseLabel, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(FSummary, 1);
-    bottom->addWidget(FClose, 0, Qt::AlignBottom);
+    auto* bottomButtons = new QVBoxLayout;
+    bottomButtons->addStretch();
+    bottomButtons->addWidget(FSaveSummary);
+    bottomButtons->addWidget(FClose);
+    bottom->addLayout(bottomButtons);
     auto* column = new QVBoxLayout(this);
     column->addLayout(commands);
     column->addLayout(exercise);
@@ -103,7 +120,19 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
         NewExercise();
     });
     connect(FOwn, &QPushButton::clicked, this, &TPracticeWindow::OwnWanted);
-    connect(FConversion, &TConversionPractice::StepsWanted, this, &TPracticeWindow::StepsWanted);
+    connect(FConversion, &TConversionPractice::StepsWanted, this, [this] {
+        // The steps window shows the whole conversion: the drill's solution is shown.
+        FSession.ShowSolution(TDrillKind::Conversion, FExerciseLevel);
+        TSessionStore::Keep(FSession, FLeft);
+        ShowSummary();
+        emit StepsWanted();
+    });
+    connect(FSaveSummary, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(
+            this, tr("Сохранить итоги"), QDir::home().filePath(tr("итоги.csv")), tr("CSV (*.csv)"));
+        if (!path.isEmpty())
+            SaveSummary(path);
+    });
     connect(FPrint, &QPushButton::clicked, this, &TPracticeWindow::AskForSheet);
     connect(FConversion, &TConversionPractice::Finished, this, [this] {
         const TConversionDrill& drill = *FConversion->Drill();
@@ -127,7 +156,10 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     ShowSummary();
 }
 
-TPracticeWindow::~TPracticeWindow() = default;
+// Closed with the program, the window is deleted without a close event.
+TPracticeWindow::~TPracticeWindow() {
+    LeaveExercise(true);
+}
 
 void TPracticeWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -136,7 +168,54 @@ void TPracticeWindow::showEvent(QShowEvent* event) {
         FTabs->currentWidget()->setFocus();
 }
 
+void TPracticeWindow::closeEvent(QCloseEvent* event) {
+    LeaveExercise(true);
+    // Its work is counted: the deletion that follows leaves nothing more.
+    FExercise.clear();
+    QWidget::closeEvent(event);
+}
+
+void TPracticeWindow::LeaveExercise(bool keepLeft) {
+    if (FExercise.empty())
+        return;
+    const auto leave = [this](TDrillKind kind, const auto* drill) {
+        if (!drill || drill->Done())
+            return false;
+        FSession.Leave(kind, FExerciseLevel, drill->Mistakes(), drill->Hints(),
+                       FStarted[std::size_t(kind)].elapsed());
+        return true;
+    };
+    bool unfinished = leave(TDrillKind::Conversion, FConversion->Drill());
+    unfinished = leave(TDrillKind::Build, FBuild->Drill()) || unfinished;
+    unfinished = leave(TDrillKind::Simplification, FSimplification->Drill()) || unfinished;
+    FLeft.reset();
+    if (keepLeft && unfinished)
+        FLeft = TSessionStore::TLeft{FExercise, FExerciseLevel};
+    TSessionStore::Keep(FSession, FLeft);
+    ShowSummary();
+}
+
+bool TPracticeWindow::ResumeLeft() {
+    if (!FLeft)
+        return false;
+    const TSessionStore::TLeft left = *FLeft;
+    SetExercise(left.Exercise, left.Level);
+    FMessage->setText(tr("Продолжаем упражнение, не законченное в прошлый раз."));
+    return true;
+}
+
+void TPracticeWindow::SaveSummary(const QString& path) {
+    QSaveFile file(path);
+    // The byte order mark tells spreadsheets that the file is UTF-8.
+    const QByteArray bytes = "\xEF\xBB\xBF" + FSummary->Csv().toUtf8();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        FMessage->setText(tr("Итоги сохранены: %1.").arg(QDir::toNativeSeparators(path)));
+    else
+        FMessage->setText(tr("Итоги не сохранены: %1").arg(file.errorString()));
+}
+
 void TPracticeWindow::SetExercise(const std::string& infix, int level) {
+    LeaveExercise(false);
     FExercise = infix;
     FExerciseLevel = level;
     FExerciseLabel->SetValue(QString::fromLatin1(infix));
@@ -176,28 +255,43 @@ void TPracticeWindow::AskForSheet() {
                                            10, 1, TWorksheet::MaxCount, 1, &ok);
     if (!ok)
         return;
+    const QStringList keys{tr("В том же файле, с новой страницы"),
+                           tr("Отдельным файлом, для учителя")};
+    const QString key =
+        QInputDialog::getItem(this, tr("Печать листа"), tr("Ответы:"), keys, 0, false, &ok);
+    if (!ok)
+        return;
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Печать листа"), QDir::home().filePath(tr("лист.pdf")), tr("PDF (*.pdf)"));
     if (!path.isEmpty())
-        PrintSheet(path, count);
+        PrintSheet(path, count, key == keys.back());
 }
 
-void TPracticeWindow::PrintSheet(const QString& path, int count) {
+void TPracticeWindow::PrintSheet(const QString& path, int count, bool keyApart) {
     // A seed that fits the footer's few digits, yet makes sheets enough for every class.
     const std::uint64_t seed = QRandomGenerator::global()->bounded(1'000'000'000u);
+    const QFileInfo sheet(path);
+    const QString keyPath =
+        keyApart ? sheet.dir().filePath(tr("%1-ответы.pdf").arg(sheet.completeBaseName()))
+                 : QString();
     QString error;
-    if (TWorksheet::Write(path, count, FLevel->value(), seed, &error))
-        FMessage->setText(tr("Лист сохранён: %1 (уровень %2, зерно %3).")
+    if (TWorksheet::Write(path, count, FLevel->value(), seed, &error, keyPath)) {
+        QString message = tr("Лист сохранён: %1 (уровень %2, зерно %3).")
                               .arg(QDir::toNativeSeparators(path))
                               .arg(FLevel->value())
-                              .arg(seed));
-    else
+                              .arg(seed);
+        if (keyApart)
+            message += u' ' + tr("Ответы: %1.").arg(QDir::toNativeSeparators(keyPath));
+        FMessage->setText(message);
+    } else {
         FMessage->setText(tr("Лист не сохранён: %1").arg(error));
+    }
 }
 
 void TPracticeWindow::Finish(TDrillKind kind, int mistakes, int hints, const QString& result) {
     const qint64 taken = FStarted[std::size_t(kind)].elapsed();
     FSession.Add(kind, FExerciseLevel, mistakes, hints, taken);
+    TSessionStore::Keep(FSession, FLeft);
     const QString message = tr("Готово: %1\nОшибок: %2, подсказок: %3, время: %4.")
                                 .arg(result)
                                 .arg(mistakes)
@@ -211,24 +305,7 @@ void TPracticeWindow::Finish(TDrillKind kind, int mistakes, int hints, const QSt
 }
 
 void TPracticeWindow::ShowSummary() {
-    QStringList lines{tr("Итоги занятия:")};
-    for (const TPracticeSession::TTally& tally : FSession.Tallies()) {
-        const QString kind = tally.Kind == TDrillKind::Conversion ? tr("преобразование")
-                             : tally.Kind == TDrillKind::Build ? tr("построение дерева")
-                                                               : tr("упрощение");
-        const QString level =
-            tally.Level == 0 ? tr("свои выражения") : tr("уровень %1").arg(tally.Level);
-        lines << tr("%1, %2: упражнений %3, ошибок %4, подсказок %5, время %6")
-                     .arg(kind, level)
-                     .arg(tally.Exercises)
-                     .arg(tally.Mistakes)
-                     .arg(tally.Hints)
-                     .arg(QTime(0, 0).addMSecs(int(tally.Milliseconds)).toString("m:ss"));
-    }
-    if (FSession.Tallies().empty())
-        lines << tr("ни одно упражнение ещё не выполнено");
-    FSummary->setText(lines.join('\n'));
-    FSummary->setAccessibleDescription(FSummary->text());
+    FSummary->Show(FSession);
 }
 
 void TPracticeWindow::PlaceBeside(const QWidget& owner) {

@@ -2,6 +2,7 @@
 
 #include "practice/ExerciseGenerator.h"
 #include "practice/PracticeSession.h"
+#include "practicewindow/SessionStore.h"
 
 #include <QElapsedTimer>
 #include <QSize>
@@ -15,6 +16,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class TBuildPractice;
+class TSessionTable;
 class TConversionPractice;
 class TSimplifyPractice;
 class TValueLabel;
@@ -23,8 +25,10 @@ class TValueLabel;
 // postfix text, builds its tree and simplifies it, move by move, each move checked. Exercises are
 // generated at the level chosen («Новое упражнение») or taken from the main window's input
 // («Своё выражение»). Each finished exercise says its result, mistakes, hints and time, and the
-// session's summary counts them by drill and level. Escape, Ctrl+W and «Закрыть» close it; it is
-// deleted when closed.
+// summary table counts them by drill and level, with the solutions shown and the work of the
+// exercises left unfinished, over every sitting: it is kept in the program's data folder
+// (TSessionStore) and can be saved as CSV. Escape, Ctrl+W and «Закрыть» close it, and an exercise
+// left unfinished then is resumed the next time; it is deleted when closed.
 class TPracticeWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -37,12 +41,18 @@ public:
     void SetExercise(const std::string& infix, int level);
     // A generated exercise of the level chosen.
     void NewExercise();
+    // Practises the exercise left unfinished when the window last closed, if one was; false if
+    // none was.
+    bool ResumeLeft();
+    // Writes the summary table to the file as CSV, and says where, or why not.
+    void SaveSummary(const QString& path);
     // Practises the text if it is well formed; otherwise says why and practises a generated
     // exercise instead.
     void TryOwn(const std::string& infix);
     // Writes a worksheet of `count` exercises of the level chosen, from a new seed, to the PDF
-    // file, and says where, or why not.
-    void PrintSheet(const QString& path, int count);
+    // file, and says where, or why not; its answer key after the exercises, or apart, in a file
+    // beside it named after it («лист-ответы.pdf»), so that the key can stay with the teacher.
+    void PrintSheet(const QString& path, int count, bool keyApart = false);
     // Before it is first shown: beside the window given.
     void PlaceBeside(const QWidget& owner);
 
@@ -53,14 +63,17 @@ public:
     [[nodiscard]] QSpinBox& Level() const noexcept { return *FLevel; }
     [[nodiscard]] QPushButton& NewButton() const noexcept { return *FNew; }
     [[nodiscard]] QPushButton& OwnButton() const noexcept { return *FOwn; }
-    // «Печать листа…»: asks for the number of exercises and the file, then PrintSheet.
+    // «Печать листа…»: asks for the number of exercises, where the key goes and the file, then
+    // PrintSheet.
     [[nodiscard]] QPushButton& PrintButton() const noexcept { return *FPrint; }
     [[nodiscard]] const std::string& Exercise() const noexcept { return FExercise; }
     [[nodiscard]] QLabel& Message() const noexcept { return *FMessage; }
-    [[nodiscard]] QLabel& Summary() const noexcept { return *FSummary; }
+    [[nodiscard]] TSessionTable& Summary() const noexcept { return *FSummary; }
+    [[nodiscard]] QPushButton& SaveSummaryButton() const noexcept { return *FSaveSummary; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 signals:
     // «Своё выражение» was asked for: whoever opened the window answers with TryOwn.
@@ -73,6 +86,9 @@ private:
     void AskForSheet();
     void Finish(TDrillKind kind, int mistakes, int hints, const QString& result);
     void ShowSummary();
+    // Counts the work of the drills of the exercise that are not finished, then keeps the session
+    // with the exercise as the one left when `keepLeft` and a drill is unfinished.
+    void LeaveExercise(bool keepLeft);
 
     std::optional<TExerciseGenerator> FGenerator;
     int FGeneratorLevel = 0;
@@ -80,6 +96,7 @@ private:
     int FExerciseLevel = 0;
     std::array<QElapsedTimer, 3> FStarted;
     TPracticeSession FSession;
+    std::optional<TSessionStore::TLeft> FLeft;
 
     QSpinBox* FLevel;
     QPushButton* FNew;
@@ -91,6 +108,7 @@ private:
     TConversionPractice* FConversion;
     TBuildPractice* FBuild;
     TSimplifyPractice* FSimplification;
-    QLabel* FSummary;
+    TSessionTable* FSummary;
+    QPushButton* FSaveSummary;
     QPushButton* FClose;
 };

@@ -44,6 +44,53 @@ QString TPracticeWords::Cue(const TConversionCue& cue) {
     return tr("Упражнение выполнено.");
 }
 
+// A refusal says what is wrong with the move tried, never which move is right: that is the
+// hint's.
+QString TPracticeWords::Refusal(const TConversionCue& cue, TConversionMove tried) {
+    using enum TConversionMoveReason;
+    if (cue.Reason == Done)
+        return Cue(cue);
+    const QString c = Char(cue.Char);
+    const QString top = Char(cue.Top);
+    const bool read = cue.Reason == EndDrainsStack;
+    switch (tried) {
+    case TConversionMove::Write:
+        if (read)
+            return tr("Текст прочитан: из него писать в запись больше нечего.");
+        return tr("В запись сразу идут только операнды, а %1 — не операнд.").arg(c);
+    case TConversionMove::Push:
+        if (read)
+            return tr("Текст прочитан: класть в стек больше нечего.");
+        if (cue.Reason == OperandIsWritten)
+            return tr("Операнды в стек не кладут, а %1 — операнд.").arg(c);
+        if (cue.Reason == TopBindsTighter)
+            return tr("Класть %1 в стек рано: на вершине %2, он связывает сильнее.").arg(c, top);
+        if (cue.Reason == TopBindsEqually)
+            return tr("Класть %1 в стек рано: на вершине %2, он связывает так же, а равные "
+                      "операции выполняются слева направо.")
+                .arg(c, top);
+        return tr("В стек не кладётся %1.").arg(c);
+    case TConversionMove::PopWrite:
+        if (cue.Top == '\0')
+            return tr("Стек пуст: снимать нечего.");
+        if (cue.Top == '(')
+            return tr("На вершине открывающая скобка: скобки в запись не идут.");
+        if (cue.Reason == OperatorIsPushed)
+            return tr("На вершине %1, он связывает слабее, чем %2: снимать его рано.").arg(top, c);
+        return tr("Сейчас читается %1: стек при нём не трогают.").arg(c);
+    case TConversionMove::DropOpen:
+        if (cue.Top != '(')
+            return tr("На вершине нет открывающей скобки.");
+        return tr("Открывающую скобку убирают только при её закрывающей.");
+    case TConversionMove::Skip:
+        if (read)
+            return tr("Текст прочитан: пропускать нечего.");
+        return tr("Пропускать %1 нельзя: пропускается только то, что не входит в выражение.")
+            .arg(c);
+    }
+    return Cue(cue);
+}
+
 QString TPracticeWords::Cue(const TBuildCue& cue) {
     const QString c = Char(cue.Char);
     switch (cue.Reason) {
@@ -61,6 +108,8 @@ QString TPracticeWords::Cue(const TBuildCue& cue) {
     return tr("Упражнение выполнено.");
 }
 
+// A refused move is told what is wrong with it; only RuleHolds and NothingHolds, which a hint
+// gives, name the node and the rule of the right move.
 QString TPracticeWords::Cue(const TRewriteCue& cue, const TRewriteMove& tried) {
     const QString node = QString::number(cue.Move.Node + 1);
     const QString rule = QString::number(cue.Move.Rule);
@@ -72,7 +121,7 @@ QString TPracticeWords::Cue(const TRewriteCue& cue, const TRewriteMove& tried) {
     case TRewriteMoveReason::NothingHolds:
         return tr("Ни одно правило больше не выполняется: упрощать нечего.");
     case TRewriteMoveReason::RuleStillHolds:
-        return tr("Ещё не всё: в узле %1 выполняется правило.").arg(node);
+        return tr("Ещё не всё: в одном из узлов правило ещё выполняется.");
     case TRewriteMoveReason::NoSuchNode:
         return tr("Такого узла нет.");
     case TRewriteMoveReason::NoRuleAtNode:
@@ -82,16 +131,16 @@ QString TPracticeWords::Cue(const TRewriteCue& cue, const TRewriteMove& tried) {
         return tr("Узел выбран верно, но правило %1 в нём не выполняется.")
             .arg(QString::number(tried.Rule));
     case TRewriteMoveReason::EarlierRuleFirst:
-        return tr("Правило %1 тоже выполняется, но правила пробуются по порядку таблицы: раньше "
-                  "выполняется правило %2.")
-            .arg(QString::number(tried.Rule), rule);
+        return tr("Правило %1 здесь выполняется, но правила пробуются по порядку таблицы, а выше "
+                  "в ней стоит другое правило, которое здесь тоже выполняется.")
+            .arg(QString::number(tried.Rule));
     case TRewriteMoveReason::OperandsFirst:
         return tr("Узел %1 выше: операнды узла упрощаются раньше него.")
             .arg(QString::number(tried.Node + 1));
     case TRewriteMoveReason::EarlierNodeFirst:
         return tr("В узле %1 правило выполняется, но обход снизу вверх и слева направо раньше "
-                  "приходит к узлу %2.")
-            .arg(QString::number(tried.Node + 1), node);
+                  "приходит к другому узлу, где правило тоже выполняется.")
+            .arg(QString::number(tried.Node + 1));
     case TRewriteMoveReason::Done:
         break;
     }

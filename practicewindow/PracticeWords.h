@@ -12,6 +12,8 @@ class TPracticeWords final {
     Q_DECLARE_TR_FUNCTIONS(TPracticeWords)
 public:
     [[nodiscard]] static QString Cue(const TConversionCue& cue);
+    // What is wrong with the move tried, from the cue of its refusal, without the right move.
+    [[nodiscard]] static QString Refusal(const TConversionCue& cue, TConversionMove tried);
     [[nodiscard]] static QString Cue(const TBuildCue& cue);
     // `tried` is the move refused, or the right move for a hint.
     [[nodiscard]] static QString Cue(const TRewriteCue& cue, const TRewriteMove& tried);

@@ -716,6 +716,41 @@
     </message>
 </context>
 <context>
+    <name>TLevelWords</name>
+    <message>
+        <source>от %1 до %2 операций</source>
+        <translation>%1 to %2 operations</translation>
+    </message>
+    <message>
+        <source>без скобок</source>
+        <translation>no brackets</translation>
+    </message>
+    <message>
+        <source>скобки вложены на глубину %1</source>
+        <translation>brackets nested %1 deep</translation>
+    </message>
+    <message>
+        <source>скобки вложены на глубину до %1</source>
+        <translation>brackets nested up to %1 deep</translation>
+    </message>
+    <message>
+        <source>скобки вложены на глубину от %1 до %2</source>
+        <translation>brackets nested %1 to %2 deep</translation>
+    </message>
+    <message>
+        <source>одна пара скобок может быть лишней</source>
+        <translation>one pair of brackets may change nothing</translation>
+    </message>
+    <message>
+        <source>правила упрощения применяются не меньше %1 раз</source>
+        <translation>the simplification rules apply at least %1 times</translation>
+    </message>
+    <message>
+        <source>Уровень %1: %2.</source>
+        <translation>Level %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Вводите выражение сюда:</source>
@@ -945,10 +980,6 @@
         <translation>Message</translation>
     </message>
     <message>
-        <source>Итоги занятия</source>
-        <translation>Session summary</translation>
-    </message>
-    <message>
         <source>Части тренировки</source>
         <translation>Parts of the practice</translation>
     </message>
@@ -999,40 +1030,60 @@
 Mistakes: %2, hints: %3, time: %4.</translation>
     </message>
     <message>
-        <source>Итоги занятия:</source>
-        <translation>Session summary:</translation>
-    </message>
-    <message>
-        <source>преобразование</source>
-        <translation>conversion</translation>
-    </message>
-    <message>
-        <source>построение дерева</source>
-        <translation>building the tree</translation>
-    </message>
-    <message>
-        <source>упрощение</source>
-        <translation>simplification</translation>
-    </message>
-    <message>
-        <source>свои выражения</source>
-        <translation>own expressions</translation>
-    </message>
-    <message>
-        <source>уровень %1</source>
-        <translation>level %1</translation>
-    </message>
-    <message>
-        <source>%1, %2: упражнений %3, ошибок %4, подсказок %5, время %6</source>
-        <translation>%1, %2: exercises %3, mistakes %4, hints %5, time %6</translation>
-    </message>
-    <message>
-        <source>ни одно упражнение ещё не выполнено</source>
-        <translation>no exercise done yet</translation>
-    </message>
-    <message>
         <source>Своё выражение не подходит: %1. Вместо него — упражнение уровня %2.</source>
         <translation>The own expression cannot be practised: %1. Here is an exercise of level %2 instead.</translation>
+    </message>
+    <message>
+        <source>В том же файле, с новой страницы</source>
+        <translation>In the same file, from a new page</translation>
+    </message>
+    <message>
+        <source>Отдельным файлом, для учителя</source>
+        <translation>In a file of its own, for the teacher</translation>
+    </message>
+    <message>
+        <source>Ответы:</source>
+        <translation>Answers:</translation>
+    </message>
+    <message>
+        <source>%1-ответы.pdf</source>
+        <translation>%1-answers.pdf</translation>
+    </message>
+    <message>
+        <source>Ответы: %1.</source>
+        <translation>Answers: %1.</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;итоги…</source>
+        <translation>Save the &amp;summary…</translation>
+    </message>
+    <message>
+        <source>Сохранить итоги</source>
+        <translation>Save the summary</translation>
+    </message>
+    <message>
+        <source>Итоги занятий таблицей в файл CSV, для учителя</source>
+        <translation>The summary of the sessions as a table in a CSV file, for the teacher</translation>
+    </message>
+    <message>
+        <source>итоги.csv</source>
+        <translation>summary.csv</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Продолжаем упражнение, не законченное в прошлый раз.</source>
+        <translation>Resuming the exercise left unfinished last time.</translation>
+    </message>
+    <message>
+        <source>Итоги сохранены: %1.</source>
+        <translation>Summary saved: %1.</translation>
+    </message>
+    <message>
+        <source>Итоги не сохранены: %1</source>
+        <translation>Summary not saved: %1</translation>
     </message>
 </context>
 <context>
@@ -1114,10 +1165,6 @@ Mistakes: %2, hints: %3, time: %4.</translation>
         <translation>No rule holds any more: nothing is left to simplify.</translation>
     </message>
     <message>
-        <source>Ещё не всё: в узле %1 выполняется правило.</source>
-        <translation>Not yet: a rule holds at node %1.</translation>
-    </message>
-    <message>
         <source>Такого узла нет.</source>
         <translation>There is no such node.</translation>
     </message>
@@ -1130,16 +1177,80 @@ Mistakes: %2, hints: %3, time: %4.</translation>
         <translation>The node is right, but rule %1 does not hold there.</translation>
     </message>
     <message>
-        <source>Правило %1 тоже выполняется, но правила пробуются по порядку таблицы: раньше выполняется правило %2.</source>
-        <translation>Rule %1 holds too, but the rules are tried in the table&apos;s order: rule %2 holds first.</translation>
-    </message>
-    <message>
         <source>Узел %1 выше: операнды узла упрощаются раньше него.</source>
         <translation>Node %1 is higher up: a node&apos;s operands are simplified before it.</translation>
     </message>
     <message>
-        <source>В узле %1 правило выполняется, но обход снизу вверх и слева направо раньше приходит к узлу %2.</source>
-        <translation>A rule holds at node %1, but the pass, bottom-up and left to right, reaches node %2 first.</translation>
+        <source>Ещё не всё: в одном из узлов правило ещё выполняется.</source>
+        <translation>Not yet: a rule still holds at one of the nodes.</translation>
+    </message>
+    <message>
+        <source>Правило %1 здесь выполняется, но правила пробуются по порядку таблицы, а выше в ней стоит другое правило, которое здесь тоже выполняется.</source>
+        <translation>Rule %1 holds here, but the rules are tried in the order of the table, and another rule that holds here too stands above it in the table.</translation>
+    </message>
+    <message>
+        <source>В узле %1 правило выполняется, но обход снизу вверх и слева направо раньше приходит к другому узлу, где правило тоже выполняется.</source>
+        <translation>A rule holds at node %1, but the bottom-up, left-to-right pass reaches another node where a rule holds first.</translation>
+    </message>
+    <message>
+        <source>Текст прочитан: из него писать в запись больше нечего.</source>
+        <translation>The text is read: nothing of it is left to write.</translation>
+    </message>
+    <message>
+        <source>В запись сразу идут только операнды, а %1 — не операнд.</source>
+        <translation>Only operands go straight into the record, and %1 is no operand.</translation>
+    </message>
+    <message>
+        <source>Текст прочитан: класть в стек больше нечего.</source>
+        <translation>The text is read: nothing is left to push.</translation>
+    </message>
+    <message>
+        <source>Операнды в стек не кладут, а %1 — операнд.</source>
+        <translation>Operands are not pushed, and %1 is an operand.</translation>
+    </message>
+    <message>
+        <source>Класть %1 в стек рано: на вершине %2, он связывает сильнее.</source>
+        <translation>It is too early to push %1: %2 is on top, and it binds more tightly.</translation>
+    </message>
+    <message>
+        <source>Класть %1 в стек рано: на вершине %2, он связывает так же, а равные операции выполняются слева направо.</source>
+        <translation>It is too early to push %1: %2 is on top, and it binds as tightly, and operations that bind alike are done from left to right.</translation>
+    </message>
+    <message>
+        <source>В стек не кладётся %1.</source>
+        <translation>%1 is not pushed.</translation>
+    </message>
+    <message>
+        <source>Стек пуст: снимать нечего.</source>
+        <translation>The stack is empty: there is nothing to pop.</translation>
+    </message>
+    <message>
+        <source>На вершине открывающая скобка: скобки в запись не идут.</source>
+        <translation>An opening bracket is on top: brackets do not go into the record.</translation>
+    </message>
+    <message>
+        <source>На вершине %1, он связывает слабее, чем %2: снимать его рано.</source>
+        <translation>%1 is on top, and it binds less tightly than %2: it is too early to pop it.</translation>
+    </message>
+    <message>
+        <source>Сейчас читается %1: стек при нём не трогают.</source>
+        <translation>%1 is being read: the stack is left as it is.</translation>
+    </message>
+    <message>
+        <source>На вершине нет открывающей скобки.</source>
+        <translation>There is no opening bracket on top.</translation>
+    </message>
+    <message>
+        <source>Открывающую скобку убирают только при её закрывающей.</source>
+        <translation>An opening bracket is dropped only at its closing one.</translation>
+    </message>
+    <message>
+        <source>Текст прочитан: пропускать нечего.</source>
+        <translation>The text is read: there is nothing to skip.</translation>
+    </message>
+    <message>
+        <source>Пропускать %1 нельзя: пропускается только то, что не входит в выражение.</source>
+        <translation>%1 cannot be skipped: only what is not part of the expression is skipped.</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1270,57 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>один из операндов — лист %1</source>
         <translation>one of the operands is the leaf %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionTable</name>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Выполнено</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Ошибок</source>
+        <translation>Mistakes</translation>
+    </message>
+    <message>
+        <source>Подсказок</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Решение показано</source>
+        <translation>Solutions shown</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Итоги занятий</source>
+        <translation>Summary of the sessions</translation>
+    </message>
+    <message>
+        <source>преобразование</source>
+        <translation>conversion</translation>
+    </message>
+    <message>
+        <source>построение дерева</source>
+        <translation>building the tree</translation>
+    </message>
+    <message>
+        <source>упрощение</source>
+        <translation>simplification</translation>
+    </message>
+    <message>
+        <source>свои выражения</source>
+        <translation>own expressions</translation>
+    </message>
+    <message>
+        <source>Часть</source>
+        <translation>Drill</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1686,22 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>Уровень %1, зерно %2 — стр. %3</source>
         <translation>Level %1, seed %2 — page %3</translation>
+    </message>
+    <message>
+        <source>Имя и фамилия:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Дата:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Со всеми скобками:</source>
+        <translation>With every bracket:</translation>
+    </message>
+    <message>
+        <source>%1 (не упрощается)</source>
+        <translation>%1 (does not simplify)</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 #include "worksheet/Worksheet.h"
 
+#include "core/PlainInfix.h"
 #include "core/UTree.h"
+#include "explain/LevelWords.h"
 #include "input/InfixToPostfix.h"
 #include "practice/ExerciseGenerator.h"
 #include "widgets/TreeDrawing.h"
@@ -16,6 +18,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -24,6 +27,8 @@ constexpr double MarginMillimetres = 15;
 constexpr double TitlePoints = 16;
 constexpr double TextPoints = 11;
 constexpr double FormulaPoints = 10;
+// The fully bracketed text, which the main window shows, set smaller below the plain one.
+constexpr double BracketedPoints = 8;
 // Between two exercises or answers, and between the title and the first.
 constexpr double GapMillimetres = 7;
 // Between a row's label and what it holds.
@@ -44,20 +49,29 @@ constexpr double PictureInchesPerPixel = 0.7 / 96;
 struct TSheetTexts {
     QString Title;
     QString Subtitle;
+    QString Meaning;
+    QString Name;
+    QString Date;
     QString Answers;
     QString Inverse;
     QString Tree;
     QString Simplified;
+    QString Bracketed;
+    // Holds %1 for the plain text of a tree that no rule changes.
+    QString Unchanged;
     QString Footer;
 };
 
-// An exercise with its answers, as the main window gives them: the inverse text, the tree built
-// from it, and the infix text of that tree once simplified.
+// An exercise with its answers: the inverse text, the tree built from it, and that tree once
+// simplified, in the fewest brackets and as the main window shows it, with every operand in
+// brackets.
 struct TAnswer {
     QString Exercise;
     QString Inverse;
     std::shared_ptr<const TTreeDrawing> Tree;
-    QString Simplified;
+    QString Plain;
+    QString Bracketed;
+    bool Unchanged;
 };
 
 TAnswer Answered(const std::string& exercise) {
@@ -65,9 +79,15 @@ TAnswer Answered(const std::string& exercise) {
     TTree tree;
     tree.BuildFromPostfix(inverse);
     auto drawing = TTreeDrawing::Of(tree);
+    const std::string before = tree.ToInfix();
     tree.Simplify();
-    return {QString::fromStdString(exercise), QString::fromStdString(inverse), std::move(drawing),
-            QString::fromStdString(tree.ToInfix())};
+    const std::string after = tree.ToInfix();
+    return {QString::fromStdString(exercise),
+            QString::fromStdString(inverse),
+            std::move(drawing),
+            QString::fromStdString(PlainInfix(tree)),
+            QString::fromStdString(after),
+            after == before};
 }
 
 QFont Font(double points, bool bold = false) {
@@ -79,9 +99,9 @@ QFont Font(double points, bool bold = false) {
 
 // The answers' texts in the fixed font, as the steps window shows them: every blank of the
 // inverse text as wide as a character, where it can be counted.
-QFont FormulaFont() {
+QFont FormulaFont(double points = FormulaPoints) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(FormulaPoints);
+    font.setPointSizeF(points);
     return font;
 }
 
@@ -94,31 +114,66 @@ public:
         FPainter.setFont(Font(TextPoints));
         const QFontMetricsF metrics(FPainter.font(), &writer);
         FLine = metrics.height();
-        for (const QString* label : {&texts.Inverse, &texts.Tree, &texts.Simplified})
+        for (const QString* label :
+             {&texts.Inverse, &texts.Tree, &texts.Simplified, &texts.Bracketed})
             FLabelWidth = std::max(FLabelWidth, metrics.horizontalAdvance(*label));
         FLabelWidth += FPages.Millimetres(LabelGapMillimetres);
     }
 
-    void Heading(const QString& title, const QString& subtitle = {}) {
+    // The title and a line for each of the texts below it.
+    void Heading(const QString& title, const QStringList& lines = {}) {
         QFont font = Font(TitlePoints, true);
         const double titleHeight = QFontMetricsF(font, FPainter.device()).height();
-        const double height = titleHeight + (subtitle.isEmpty() ? 0 : FLine);
-        const double top = FPages.Place(height + FPages.Millimetres(GapMillimetres));
+        // A long line wraps at its blanks.
+        const QFontMetricsF metrics(FPainter.font(), FPainter.device());
+        std::vector<double> heights;
+        double height = titleHeight;
+        for (const QString& line : lines) {
+            heights.push_back(metrics
+                                  .boundingRect(QRectF(0, 0, FPages.Width(), FPages.Height()),
+                                                Qt::TextWordWrap, line)
+                                  .height());
+            height += heights.back();
+        }
+        double top = FPages.Place(height + FPages.Millimetres(GapMillimetres));
         FPainter.save();
         FPainter.setFont(font);
         FPainter.drawText(QRectF(0, top, FPages.Width(), titleHeight), Qt::AlignLeft, title);
         FPainter.restore();
-        if (!subtitle.isEmpty())
-            FPainter.drawText(QRectF(0, top + titleHeight, FPages.Width(), FLine), Qt::AlignLeft,
-                              subtitle);
+        top += titleHeight;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            FPainter.drawText(QRectF(0, top, FPages.Width(), heights[std::size_t(i)]),
+                              Qt::AlignLeft | Qt::TextWordWrap, lines[i]);
+            top += heights[std::size_t(i)];
+        }
+    }
+
+    // Where the learner writes their name and the date, side by side.
+    void NameAndDate() {
+        const double spacing = FPages.Millimetres(WritingLineMillimetres);
+        const double top = FPages.Place(spacing + FPages.Millimetres(GapMillimetres));
+        const double dateAt = FPages.Width() * 0.65;
+        const QFontMetricsF metrics(FPainter.font(), FPainter.device());
+        const double gap = FPages.Millimetres(LabelGapMillimetres);
+        const double nameEnd = metrics.horizontalAdvance(FTexts.Name) + gap;
+        const double dateEnd = dateAt + metrics.horizontalAdvance(FTexts.Date) + gap;
+        const QRectF row(0, top, FPages.Width(), spacing);
+        FPainter.drawText(row, Qt::AlignLeft | Qt::AlignBottom, FTexts.Name);
+        FPainter.drawText(row.adjusted(dateAt, 0, 0, 0), Qt::AlignLeft | Qt::AlignBottom,
+                          FTexts.Date);
+        FPainter.save();
+        FPainter.setPen(QPen(Qt::gray, FPages.Millimetres(0.2)));
+        FPainter.drawLine(QPointF(nameEnd, top + spacing), QPointF(dateAt - gap, top + spacing));
+        FPainter.drawLine(QPointF(dateEnd, top + spacing), QPointF(FPages.Width(), top + spacing));
+        FPainter.restore();
     }
 
     // The exercise with lines to write its texts on and a frame to draw its tree in.
     void Exercise(int number, const QString& text, const TExerciseLevel& level) {
-        const int lines = level.MaxOperands > OneLineOperands ? 2 : 1;
+        const int lines = level.MaxOperators + 1 > OneLineOperands ? 2 : 1;
         const double writing = lines * FPages.Millimetres(WritingLineMillimetres);
         const double room =
-            FPages.Millimetres(TreeRoomMillimetres + TreeRoomPerOperand * level.MaxOperands);
+            FPages.Millimetres(TreeRoomMillimetres + TreeRoomPerOperand * (level.MaxOperators + 1));
         const double height = FLine + writing + FLine / 2 + FLine + room + FLine / 2 + writing;
         double top = FPages.Place(height + FPages.Millimetres(GapMillimetres));
         top += Title(number, text, top);
@@ -137,7 +192,10 @@ public:
     void Answer(int number, const TAnswer& answer) {
         const double valueWidth = FPages.Width() - FLabelWidth;
         const double inverse = TextHeight(answer.Inverse, Qt::TextWordWrap, valueWidth);
-        const double simplified = TextHeight(answer.Simplified, Qt::TextWrapAnywhere, valueWidth);
+        const QString plain = answer.Unchanged ? FTexts.Unchanged.arg(answer.Plain) : answer.Plain;
+        const double simplified = TextHeight(plain, Qt::TextWrapAnywhere, valueWidth);
+        const double bracketed =
+            TextHeight(answer.Bracketed, Qt::TextWrapAnywhere, valueWidth, BracketedPoints);
         FPicture.SetTree(answer.Tree);
         const QSizeF size = FPicture.PictureSize();
         const double title = FLine;
@@ -146,12 +204,15 @@ public:
             size.isEmpty()
                 ? 0
                 : std::min({FDotsPerInch * PictureInchesPerPixel, FPages.Width() / size.width(),
-                            (FPages.Height() - title - inverse - simplified) / size.height()});
-        const double height = title + inverse + simplified + size.height() * scale;
+                            (FPages.Height() - title - inverse - simplified - bracketed) /
+                                size.height()});
+        const double height = title + inverse + simplified + bracketed + size.height() * scale;
         double top = FPages.Place(height + FPages.Millimetres(GapMillimetres));
         top += Title(number, answer.Exercise, top);
         top += TextRow(FTexts.Inverse, answer.Inverse, Qt::TextWordWrap, inverse, top);
-        top += TextRow(FTexts.Simplified, answer.Simplified, Qt::TextWrapAnywhere, simplified, top);
+        top += TextRow(FTexts.Simplified, plain, Qt::TextWrapAnywhere, simplified, top);
+        top += TextRow(FTexts.Bracketed, answer.Bracketed, Qt::TextWrapAnywhere, bracketed, top,
+                       BracketedPoints);
         if (scale <= 0)
             return;
         FPainter.save();
@@ -189,16 +250,18 @@ private:
 
     // The rows of an answer wrap when they must: the inverse text at its blanks, the infix text,
     // which has none, anywhere.
-    [[nodiscard]] double TextHeight(const QString& text, int wrap, double width) const {
-        const QFontMetricsF metrics(FormulaFont(), FPainter.device());
+    [[nodiscard]] double TextHeight(const QString& text, int wrap, double width,
+                                    double points = FormulaPoints) const {
+        const QFontMetricsF metrics(FormulaFont(points), FPainter.device());
         return std::max(
             FLine, metrics.boundingRect(QRectF(0, 0, width, FPages.Height()), wrap, text).height());
     }
 
-    double TextRow(const QString& label, const QString& text, int wrap, double height, double top) {
+    double TextRow(const QString& label, const QString& text, int wrap, double height, double top,
+                   double points = FormulaPoints) {
         FPainter.drawText(QRectF(0, top, FLabelWidth, FLine), Qt::AlignLeft, label);
         FPainter.save();
-        FPainter.setFont(FormulaFont());
+        FPainter.setFont(FormulaFont(points));
         FPainter.drawText(QRectF(FLabelWidth, top, FPages.Width() - FLabelWidth, height),
                           Qt::AlignLeft | wrap, text);
         FPainter.restore();
@@ -215,10 +278,51 @@ private:
     double FLabelWidth = 0;
 };
 
+// A PDF on A4 into a file that is replaced only once it is committed.
+class TSheetFile {
+public:
+    TSheetFile(const QString& path, const QString& title) : FFile(path), FWriter(&FFile) {
+        FWriter.setTitle(title);
+        FWriter.setCreator(QCoreApplication::applicationName());
+        FWriter.setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+            QPageLayout::Millimeter));
+    }
+
+    // False, with the reason, when the file cannot be opened for writing.
+    bool Begin(QString& error) {
+        if (FFile.open(QIODevice::WriteOnly) && FPainter.begin(&FWriter))
+            return true;
+        error = FFile.errorString();
+        return false;
+    }
+    bool End(QString& error) {
+        if (FPainter.end())
+            return true;
+        error = FFile.errorString();
+        return false;
+    }
+    bool Commit(QString& error) {
+        if (FFile.commit())
+            return true;
+        error = FFile.errorString();
+        return false;
+    }
+
+    QPdfWriter& Writer() { return FWriter; }
+    QPainter& Painter() { return FPainter; }
+
+private:
+    QSaveFile FFile;
+    QPdfWriter FWriter;
+    QPainter FPainter;
+};
+
 } // namespace
 
 bool TWorksheet::Write(const QString& path, int count, int level, std::uint64_t seed,
-                       QString* error) {
+                       QString* error, const QString& keyPath) {
     const auto fail = [error](const QString& reason) {
         if (error)
             *error = reason;
@@ -235,42 +339,50 @@ bool TWorksheet::Write(const QString& path, int count, int level, std::uint64_t 
     for (int i = 0; i < count; ++i)
         answers.push_back(Answered(generator.Next()));
 
-    // The file is replaced only when the sheet is whole: a failed write leaves what was there.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    QPdfWriter writer(&file);
-    const QString title = tr("Лист упражнений");
-    writer.setTitle(title);
-    writer.setCreator(QCoreApplication::applicationName());
-    writer.setPageLayout(QPageLayout(
-        QPageSize(QPageSize::A4), QPageLayout::Portrait,
-        QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
-        QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return fail(file.errorString());
+    const TSheetTexts texts{
+        tr("Лист упражнений"),
+        tr("Уровень %1, упражнений: %2").arg(level).arg(count),
+        TLevelWords::Meaning(level),
+        tr("Имя и фамилия:"),
+        tr("Дата:"),
+        tr("Ответы"),
+        tr("Инверсная запись:"),
+        tr("Дерево:"),
+        tr("Упрощённое выражение:"),
+        tr("Со всеми скобками:"),
+        tr("%1 (не упрощается)"),
+        tr("Уровень %1, зерно %2 — стр. %3").arg(level).arg(seed).arg(QStringLiteral("%1")),
+    };
+    // Neither file is replaced unless both are whole: a failed write leaves what was there.
+    QString reason;
+    TSheetFile sheetFile(path, texts.Title);
+    std::optional<TSheetFile> keyFile;
+    if (!keyPath.isEmpty())
+        keyFile.emplace(keyPath, texts.Answers);
+    if (!sheetFile.Begin(reason) || (keyFile && !keyFile->Begin(reason)))
+        return fail(reason);
     {
-        const TSheetTexts texts{
-            title,
-            tr("Уровень %1, упражнений: %2").arg(level).arg(count),
-            tr("Ответы"),
-            tr("Инверсная запись:"),
-            tr("Дерево:"),
-            tr("Упрощённое выражение:"),
-            tr("Уровень %1, зерно %2 — стр. %3").arg(level).arg(seed).arg(QStringLiteral("%1")),
-        };
-        TSheetDrawing sheet(writer, painter, texts);
-        sheet.Heading(texts.Title, texts.Subtitle);
+        TSheetDrawing sheet(sheetFile.Writer(), sheetFile.Painter(), texts);
+        sheet.Heading(texts.Title, {texts.Subtitle, texts.Meaning});
+        sheet.NameAndDate();
         const TExerciseLevel& limits = ExerciseLevels[std::size_t(level - 1)];
         for (int i = 0; i < count; ++i)
             sheet.Exercise(i + 1, answers[std::size_t(i)].Exercise, limits);
-        sheet.NewPage();
-        sheet.Heading(texts.Answers);
+        // The key goes into a file of its own, which can stay with the teacher, or else from a
+        // new page of the sheet.
+        std::optional<TSheetDrawing> apart;
+        if (keyFile)
+            apart.emplace(keyFile->Writer(), keyFile->Painter(), texts);
+        else
+            sheet.NewPage();
+        TSheetDrawing& key = apart ? *apart : sheet;
+        key.Heading(texts.Answers, {texts.Subtitle});
         for (int i = 0; i < count; ++i)
-            sheet.Answer(i + 1, answers[std::size_t(i)]);
+            key.Answer(i + 1, answers[std::size_t(i)]);
     }
-    if (!painter.end() || !file.commit())
-        return fail(file.errorString());
+    if (!sheetFile.End(reason) || (keyFile && !keyFile->End(reason)))
+        return fail(reason);
+    if (!sheetFile.Commit(reason) || (keyFile && !keyFile->Commit(reason)))
+        return fail(reason);
     return true;
 }

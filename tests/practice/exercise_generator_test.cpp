@@ -10,49 +10,155 @@
 
 namespace {
 
-// The text read on its own terms: whether operands and operators alternate inside balanced
-// brackets, and what the level's limits count.
+// The text read on its own terms, by a reader of its own that knows the language as a learner
+// does: + and - bind less tightly than * and /, and of two that bind alike the left one is
+// applied first.
 struct Reading {
     bool wellFormed = true;
-    bool everyPairHoldsAnOperator = true;
-    int operands = 0;
+    int operators = 0;
     int depth = 0;
-    int pairs = 0;
+    // Pairs whose removal leaves the grouping as it was.
+    int redundantPairs = 0;
+    // A divisor that is 0 or that the rules turn into 0.
+    bool dividesByZero = false;
+};
+
+struct Node {
+    char value;
+    int left = -1;
+    int right = -1;
 };
 
 bool IsOperand(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-bool IsOperator(char c) {
-    return c == '+' || c == '-' || c == '*' || c == '/';
+int Strength(char c) {
+    return c == '+' || c == '-' ? 1 : c == '*' || c == '/' ? 2 : 0;
+}
+
+// Precedence climbing over the text; nodes are appended, so every node's operands come before
+// it and the root is the last one.
+class Parser {
+public:
+    explicit Parser(const std::string& text) : text_(text) {}
+
+    bool Parse(std::vector<Node>& nodes) {
+        nodes_ = &nodes;
+        return Expression(1) >= 0 && at_ == text_.size();
+    }
+
+private:
+    int Expression(int weakest) {
+        int left = Primary();
+        while (left >= 0 && at_ < text_.size() && Strength(text_[at_]) >= weakest) {
+            const char op = text_[at_++];
+            const int right = Expression(Strength(op) + 1);
+            if (right < 0)
+                return -1;
+            nodes_->push_back({op, left, right});
+            left = int(nodes_->size()) - 1;
+        }
+        return left;
+    }
+
+    int Primary() {
+        if (at_ >= text_.size())
+            return -1;
+        const char c = text_[at_++];
+        if (IsOperand(c)) {
+            nodes_->push_back({c});
+            return int(nodes_->size()) - 1;
+        }
+        if (c != '(')
+            return -1;
+        const int inner = Expression(1);
+        if (inner < 0 || at_ >= text_.size() || text_[at_++] != ')')
+            return -1;
+        return inner;
+    }
+
+    const std::string& text_;
+    std::size_t at_ = 0;
+    std::vector<Node>* nodes_ = nullptr;
+};
+
+// The subtree written with a pair around every operation, to compare groupings.
+std::string Grouping(const std::vector<Node>& nodes, int at) {
+    const Node& node = nodes[std::size_t(at)];
+    if (node.left < 0)
+        return std::string(1, node.value);
+    return '(' + Grouping(nodes, node.left) + node.value + Grouping(nodes, node.right) + ')';
+}
+
+// What the subtree comes to under the simplification rules, applied once at every node, the
+// operands first: 0+x and x+0 to x, x-0 to x, a-a to 0 for equal leaves, 0/x to 0, 0*x and x*0
+// to 0, 1*x and x*1 to x.
+std::string Simplified(const std::vector<Node>& nodes, int at) {
+    const Node& node = nodes[std::size_t(at)];
+    if (node.left < 0)
+        return std::string(1, node.value);
+    const std::string left = Simplified(nodes, node.left);
+    const std::string right = Simplified(nodes, node.right);
+    switch (node.value) {
+    case '+':
+        if (left == "0")
+            return right;
+        if (right == "0")
+            return left;
+        break;
+    case '-':
+        if (right == "0")
+            return left;
+        if (left.size() == 1 && left == right)
+            return "0";
+        break;
+    case '/':
+        if (left == "0")
+            return "0";
+        break;
+    case '*':
+        if (left == "0" || right == "0")
+            return "0";
+        if (left == "1")
+            return right;
+        if (right == "1")
+            return left;
+        break;
+    }
+    return '(' + left + node.value + right + ')';
 }
 
 Reading Read(const std::string& text) {
     Reading reading;
-    bool operandDue = true;
-    // Per open pair: whether an operator stood at its own level.
-    std::vector<bool> open;
-    for (const char c : text) {
-        if (operandDue && IsOperand(c)) {
-            ++reading.operands;
-            operandDue = false;
-        } else if (operandDue && c == '(') {
-            open.push_back(false);
-            ++reading.pairs;
+    std::vector<Node> nodes;
+    if (!Parser(text).Parse(nodes)) {
+        reading.wellFormed = false;
+        return reading;
+    }
+    const int root = int(nodes.size()) - 1;
+    const std::string grouping = Grouping(nodes, root);
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') {
+            open.push_back(i);
             reading.depth = std::max(reading.depth, int(open.size()));
-        } else if (!operandDue && IsOperator(c)) {
-            if (!open.empty())
-                open.back() = true;
-            operandDue = true;
-        } else if (!operandDue && c == ')' && !open.empty()) {
-            reading.everyPairHoldsAnOperator = reading.everyPairHoldsAnOperator && open.back();
+        } else if (text[i] == ')') {
+            std::string without = text;
+            without.erase(i, 1);
+            without.erase(open.back(), 1);
             open.pop_back();
-        } else {
-            reading.wellFormed = false;
+            std::vector<Node> again;
+            if (Parser(without).Parse(again) && Grouping(again, int(again.size()) - 1) == grouping)
+                ++reading.redundantPairs;
         }
     }
-    reading.wellFormed = reading.wellFormed && !operandDue && open.empty();
+    for (const Node& node : nodes) {
+        if (node.left >= 0)
+            ++reading.operators;
+        if (node.value == '/' && Simplified(nodes, node.right) == "0")
+            reading.dividesByZero = true;
+    }
     return reading;
 }
 
@@ -71,20 +177,34 @@ int Rewrites(const std::string& text) {
     return count.count;
 }
 
+// What each level promises, written out here so that a slip in the generator's table shows.
+struct Limits {
+    int minOperators;
+    int maxOperators;
+    int minDepth;
+    int maxDepth;
+    int redundantPairs;
+    int minRewrites;
+};
+
+constexpr Limits LevelLimits[] = {
+    {3, 5, 0, 0, 0, 0}, {4, 7, 1, 1, 0, 0},   {5, 9, 2, 3, 1, 0},
+    {4, 9, 0, 3, 1, 2}, {10, 20, 0, 4, 1, 0},
+};
+
 void ExpectWithinLevel(const std::string& text, int level) {
-    const TExerciseLevel& limits = ExerciseLevels[std::size_t(level - 1)];
+    const Limits& limits = LevelLimits[level - 1];
     const Reading reading = Read(text);
     ASSERT_TRUE(reading.wellFormed) << text;
-    EXPECT_TRUE(reading.everyPairHoldsAnOperator) << text;
-    EXPECT_GE(reading.operands, limits.MinOperands) << text;
-    EXPECT_LE(reading.operands, limits.MaxOperands) << text;
-    EXPECT_GE(reading.depth, limits.MinDepth) << text;
-    EXPECT_LE(reading.depth, limits.MaxDepth) << text;
-    EXPECT_GE(reading.pairs, limits.MinPairs) << text;
-    if (limits.MaxPairs > 0) {
-        EXPECT_LE(reading.pairs, limits.MaxPairs) << text;
+    EXPECT_FALSE(reading.dividesByZero) << text;
+    EXPECT_LE(reading.redundantPairs, limits.redundantPairs) << text;
+    EXPECT_GE(reading.operators, limits.minOperators) << text;
+    EXPECT_LE(reading.operators, limits.maxOperators) << text;
+    EXPECT_GE(reading.depth, limits.minDepth) << text;
+    EXPECT_LE(reading.depth, limits.maxDepth) << text;
+    if (limits.minRewrites > 0) {
+        EXPECT_GE(Rewrites(text), limits.minRewrites) << text;
     }
-    EXPECT_GE(Rewrites(text), limits.MinRewrites) << text;
 }
 
 class EachLevel : public testing::TestWithParam<int> {};
@@ -92,20 +212,25 @@ class EachLevel : public testing::TestWithParam<int> {};
 TEST_P(EachLevel, gives_well_formed_texts_within_the_limits_of_the_level_for_every_seed) {
     for (std::uint64_t seed = 0; seed < 1000; ++seed) {
         TExerciseGenerator generator(seed, GetParam());
-        for (int exercise = 0; exercise < 3; ++exercise)
+        for (int exercise = 0; exercise < 10; ++exercise)
             ExpectWithinLevel(generator.Next(), GetParam());
         if (HasFailure())
             FAIL() << "seed " << seed;
     }
 }
 
-TEST_P(EachLevel, reaches_every_depth_that_the_level_allows) {
-    const TExerciseLevel& limits = ExerciseLevels[std::size_t(GetParam() - 1)];
+TEST_P(EachLevel, reaches_every_depth_and_the_deliberate_pair_that_the_level_allows) {
+    const Limits& limits = LevelLimits[GetParam() - 1];
     std::set<int> depths;
+    std::set<int> redundantPairs;
     TExerciseGenerator generator(7, GetParam());
-    for (int exercise = 0; exercise < 300; ++exercise)
-        depths.insert(Read(generator.Next()).depth);
-    EXPECT_EQ(int(depths.size()), limits.MaxDepth - limits.MinDepth + 1);
+    for (int exercise = 0; exercise < 300; ++exercise) {
+        const Reading reading = Read(generator.Next());
+        depths.insert(reading.depth);
+        redundantPairs.insert(reading.redundantPairs);
+    }
+    EXPECT_EQ(int(depths.size()), limits.maxDepth - limits.minDepth + 1);
+    EXPECT_EQ(int(redundantPairs.size()), limits.redundantPairs + 1);
 }
 
 TEST_P(EachLevel, holds_at_least_two_hundred_texts_in_three_hundred_exercises) {
@@ -140,8 +265,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Range(1, int(ExerciseLevels
 // The exercises of a seed are part of what a worksheet promises: the same sheet again from its
 // seed, on any machine and with any standard library.
 TEST(ExerciseGenerator, gives_these_exercises_for_seed_2026) {
-    const std::vector<std::string> expected = {"f-c-4-d", "(f-4+a+d+1*f)/0", "((a-(f*1))/b)-e/e",
-                                               "a+0*h*0*4/e", "(0*e+a*0*h)*(f-1-4-d)-1-(1+g)*f/e"};
+    const std::vector<std::string> expected = {"c-4/a/d-f", "e-(h+0)/1-(f-1-4-d)",
+                                               "a*(b-e-1/(a-f*1))", "0/h*e-a*g*d-d-a*a-h",
+                                               "(b+1*f-d-f/4*a)/1/f-(0/3-b+g)-b*1"};
     for (int level = 1; level <= int(ExerciseLevels.size()); ++level)
         EXPECT_EQ(TExerciseGenerator(2026, level).Next(), expected[std::size_t(level - 1)])
             << "level " << level;

@@ -1,3 +1,4 @@
+#include "explain/LevelWords.h"
 #include "platform/Application.h"
 #include "platform/Edit.h"
 #include "platform/TreeView.h"
@@ -6,6 +7,7 @@
 #include "practicewindow/DrillFeedback.h"
 #include "practicewindow/PracticeEntry.h"
 #include "practicewindow/PracticeWindow.h"
+#include "practicewindow/SessionTable.h"
 #include "practicewindow/SimplifyPractice.h"
 #include "stepswindow/ConversionModel.h"
 #include "stepswindow/ConversionPane.h"
@@ -41,6 +43,8 @@ class PracticeWindowTest : public QObject {
     TPracticeEntry* FEntry = nullptr;
     TStepsEntry* FSteps = nullptr;
     QTemporaryDir FSettings;
+    // The program's data folder, where the session is kept: a new one for each test.
+    std::unique_ptr<QTemporaryDir> FData;
 
     static void Convert(const QString& text) {
         MainForm->Einput->setText(text);
@@ -73,19 +77,23 @@ class PracticeWindowTest : public QObject {
         return TConversionMove::Skip;
     }
 
+    // The cells of a row of the summary table.
+    static QStringList SummaryRow(const TPracticeWindow& window, int row) {
+        QStringList cells;
+        const TSessionTable& table = window.Summary();
+        for (int column = 0; column < table.columnCount(); ++column)
+            cells << (table.item(row, column) ? table.item(row, column)->text() : QString());
+        return cells;
+    }
+
     static void Make(TConversionPractice& pane, const QString& moves) {
         for (const QChar letter : moves)
             QTest::mouseClick(&pane.MoveButton(ConversionMove(letter)), Qt::LeftButton);
     }
 
-private slots:
-    void initTestCase() {
-        QVERIFY(FSettings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FSettings.path());
-    }
-
-    void init() {
-        // The steps window remembers its tab; each test starts as on a first run.
+    // The program started, as the start-up does. The steps window remembers its tab; each start
+    // is as a first run.
+    void Start() {
         QSettings(QSettings::UserScope, "velmora", "velmora").clear();
         FApplication = std::make_unique<TApplication>(FArgc, nullptr);
         FApplication->Initialize();
@@ -98,9 +106,92 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(MainForm));
     }
 
+private slots:
+    void initTestCase() {
+        QVERIFY(FSettings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FSettings.path());
+    }
+
+    void init() {
+        FData = std::make_unique<QTemporaryDir>();
+        QVERIFY(FData->isValid());
+        qputenv("XDG_DATA_HOME", FData->path().toLocal8Bit());
+        Start();
+    }
+
     void cleanup() {
         FApplication.reset();
         MainForm = nullptr;
+    }
+
+    void the_session_and_the_exercise_left_are_kept_over_a_restart_data() {
+        QTest::addColumn<bool>("closedFirst");
+        QTest::newRow("the window closed, then the program") << true;
+        QTest::newRow("the program closed with the window open") << false;
+    }
+    void the_session_and_the_exercise_left_are_kept_over_a_restart() {
+        QFETCH(bool, closedFirst);
+        Convert("a+b");
+        TPracticeWindow* window = &OpenActive();
+        Make(window->Conversion(), "WPWO");
+        window->Conversion().StepsButton().click();
+        Convert("(a+b)*c");
+        QTest::keyClick(MainForm->Einput, Qt::Key_F10);
+        window->OwnButton().click();
+        QCOMPARE(window->Exercise(), "(a+b)*c");
+        Make(window->Conversion(), "WP");
+        if (closedFirst)
+            QTest::keyClick(window, Qt::Key_Escape);
+        cleanup();
+        Start();
+        Convert("x-y");
+        window = &OpenActive();
+        QCOMPARE(window->Exercise(), "(a+b)*c");
+        QCOMPARE(window->Message().text(), "Продолжаем упражнение, не законченное в прошлый раз.");
+        // Done, mistakes, hints, solutions shown: the wrong move of the exercise left counts.
+        QCOMPARE(SummaryRow(*window, 0).mid(0, 6),
+                 QStringList({"преобразование", "свои выражения", "1", "1", "0", "1"}));
+        QCOMPARE(window->Summary().rowCount(), 3);
+        // The exercise left last is the one resumed; a finished one never is.
+        window->NewButton().click();
+        const std::string generated = window->Exercise();
+        cleanup();
+        Start();
+        QCOMPARE(OpenActive().Exercise(), generated);
+        window = FEntry->Window();
+        window->SetExercise("a", 0);
+        Make(window->Conversion(), "W");
+        window->Build().MoveButton(TBuildMove::LeafPush).click();
+        window->Simplification().NothingLeftButton().click();
+        cleanup();
+        Start();
+        Convert("x-y");
+        QCOMPARE(OpenActive().Exercise(), "x-y");
+    }
+
+    void the_summary_is_saved_as_csv() {
+        Convert("a+b");
+        TPracticeWindow& window = OpenActive();
+        Make(window.Conversion(), "PWPWO");
+        window.Conversion().StepsButton().click();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("summary.csv");
+        window.SaveSummary(path);
+        QCOMPARE(window.Message().text(), "Итоги сохранены: " + path + ".");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        // The byte order mark tells a spreadsheet that the file is UTF-8.
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = QString::fromUtf8(bytes.mid(3)).split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], "Часть,Уровень,Выполнено,Ошибок,Подсказок,Решение показано,"
+                           "Время");
+        QVERIFY2(lines[1].startsWith("преобразование,свои выражения,1,1,0,1,0:0"),
+                 qPrintable(lines[1]));
+        QCOMPARE(lines[2], "");
+        window.SaveSummary(folder.filePath("missing/summary.csv"));
+        QVERIFY(window.Message().text().startsWith("Итоги не сохранены: "));
     }
 
     void outline_menu_offers_practice_beside_the_steps() {
@@ -188,7 +279,8 @@ private slots:
         QCOMPARE(pane.Written().text(), written);
         QCOMPARE(pane.Feedback().Mistakes().text(), QString("Ошибок: %1").arg(mistakes));
         QVERIFY(pane.Feedback().Message().text().startsWith("Готово: " + written));
-        QVERIFY(window.Summary().text().contains("преобразование, свои выражения: упражнений 1"));
+        QCOMPARE(SummaryRow(window, 0).mid(0, 4),
+                 QStringList({"преобразование", "свои выражения", "1", QString::number(mistakes)}));
     }
 
     void a_refused_move_counts_a_mistake_and_says_why() {
@@ -203,7 +295,8 @@ private slots:
         QCOMPARE(pane.Written().accessibleName(), "Записано");
         QVERIFY(pane.Written().isReadOnly());
         QCOMPARE(pane.Feedback().Message().text(),
-                 "«В запись» не подходит. Открывающая скобка идёт в стек.");
+                 "«В запись» не подходит. В запись сразу идут только операнды, а «(» — не "
+                 "операнд.");
         for (const TConversionMove move :
              {TConversionMove::Push, TConversionMove::Write, TConversionMove::Push}) {
             QTest::mouseClick(&pane.MoveButton(move), Qt::LeftButton);
@@ -213,9 +306,7 @@ private slots:
                  "Подсказка: «В запись». «b» — операнд: он сразу идёт в запись.");
         QTest::mouseClick(&pane.MoveButton(TConversionMove::Write), Qt::LeftButton);
         QTest::mouseClick(&pane.MoveButton(TConversionMove::Push), Qt::LeftButton);
-        QCOMPARE(pane.Feedback().Message().text(),
-                 "«В стек» не подходит. У закрывающей скобки все операции над её парой снимаются "
-                 "в запись: снимите «+».");
+        QCOMPARE(pane.Feedback().Message().text(), "«В стек» не подходит. В стек не кладётся «)».");
     }
 
     void show_steps_opens_the_conversion_at_the_drill_step_data() {
@@ -321,8 +412,8 @@ private slots:
         QCOMPARE(pane.Nodes().item(0)->text(), "1. 0");
         QTest::mouseClick(&pane.NothingLeftButton(), Qt::LeftButton);
         QVERIFY(pane.Feedback().Message().text().startsWith("Готово: 0\nОшибок: 1"));
-        QVERIFY(window.Summary().text().contains("упрощение, свои выражения: упражнений 1, "
-                                                 "ошибок 1"));
+        QCOMPARE(SummaryRow(window, 0).mid(0, 4),
+                 QStringList({"упрощение", "свои выражения", "1", "1"}));
     }
 
     void own_text_that_is_not_well_formed_is_refused_with_its_diagnosis() {
@@ -339,6 +430,15 @@ private slots:
         QCOMPARE(window.Message().text(), "");
     }
 
+    void the_level_box_says_what_its_level_asks() {
+        TPracticeWindow& window = OpenActive();
+        for (const int level : {1, 4, 2}) {
+            window.Level().setValue(level);
+            QCOMPARE(window.Level().toolTip(), TLevelWords::Meaning(level));
+            QCOMPARE(window.Level().accessibleDescription(), TLevelWords::Meaning(level));
+        }
+    }
+
     void prints_a_worksheet_or_says_why_not() {
         TPracticeWindow& window = OpenActive();
         QTemporaryDir folder;
@@ -350,6 +450,10 @@ private slots:
         QCOMPARE(sheet.read(5), "%PDF-");
         QVERIFY(
             window.Message().text().startsWith("Лист сохранён: " + path + " (уровень 1, зерно "));
+        window.PrintSheet(path, 2, true);
+        const QString key = folder.filePath("sheet-ответы.pdf");
+        QVERIFY(QFile::exists(key));
+        QVERIFY(window.Message().text().endsWith("Ответы: " + key + "."));
         window.PrintSheet(folder.filePath("missing/sheet.pdf"), 2);
         QVERIFY(window.Message().text().startsWith("Лист не сохранён: "));
     }

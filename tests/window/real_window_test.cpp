@@ -329,9 +329,12 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         // Qt's own switch: the program speaks to the accessibility bus without a screen reader.
         environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), "1");
-        // What the steps window remembers goes here, not to the user's settings.
+        // What the steps window remembers goes here, not to the user's settings, and the practice
+        // session beside it, not to the user's data.
         QVERIFY(FSettings.isValid());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FSettings.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                           FSettings.filePath(QStringLiteral("data")));
         // The desktop's language. Locales need not be installed for it: Qt reads LANGUAGE
         // first, over the locale beneath it.
         environment.remove(QStringLiteral("LC_MESSAGES"));

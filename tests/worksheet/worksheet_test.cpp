@@ -1,4 +1,6 @@
+#include "core/PlainInfix.h"
 #include "core/UTree.h"
+#include "explain/LevelWords.h"
 #include "input/InfixToPostfix.h"
 #include "practice/ExerciseGenerator.h"
 #include "tests/QtTestMain.h"
@@ -11,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -20,6 +23,8 @@ struct TExpected {
     QString Exercise;
     QString Inverse;
     QString Simplified;
+    QString Plain;
+    bool Unchanged = false;
     // The words of one character that the answer shows, each with how often it occurs: every
     // node of the tree drawn, and the texts' words of one character.
     QMap<QChar, int> Singles;
@@ -37,13 +42,17 @@ QList<TExpected> Expected(int count, int level, std::uint64_t seed) {
         one.Inverse = QString::fromStdString(inverse).trimmed();
         TTree tree;
         tree.BuildFromPostfix(inverse);
+        const std::string before = tree.ToInfix();
         tree.Simplify();
         one.Simplified = QString::fromStdString(tree.ToInfix());
+        one.Plain = QString::fromStdString(PlainInfix(tree));
+        one.Unchanged = tree.ToInfix() == before;
         for (const char c : inverse)
             if (c != ' ')
                 ++one.Singles[QChar(c)];
         QStringList words = one.Inverse.split(u' ');
         words.append(one.Simplified);
+        words.append(one.Plain);
         for (const QString& word : words)
             if (word.size() == 1)
                 ++one.Singles[word.front()];
@@ -99,6 +108,26 @@ QString Numbered(int number, const QString& text) {
     return QStringLiteral("%1. %2").arg(number).arg(text);
 }
 
+const QString NotSimplified = QStringLiteral("(не упрощается)");
+
+// The answer of the exercise numbered `number` among the answers' pages.
+QString AnswerOf(const QString& answers, int number, const QString& exercise) {
+    const qsizetype at = answers.indexOf(Numbered(number, exercise));
+    if (at < 0)
+        return {};
+    const qsizetype next = answers.indexOf(Numbered(number + 1, QString()), at);
+    return answers.mid(at, next < 0 ? -1 : next - at);
+}
+
+// Whether the answer gives the simplified text in the fewest brackets, says so when nothing
+// simplifies, and gives the fully bracketed text too.
+bool AnswersInFewestBrackets(const QString& answer, const TExpected& one) {
+    const QString unbroken = Unbroken(answer);
+    return unbroken.contains(Unbroken(QStringLiteral("Упрощённое выражение:") + one.Plain)) &&
+           unbroken.contains(Unbroken(QStringLiteral("Со всеми скобками:") + one.Simplified)) &&
+           answer.contains(NotSimplified) == one.Unchanged;
+}
+
 } // namespace
 
 class WorksheetTest : public QObject {
@@ -135,6 +164,9 @@ private slots:
         QVERIFY(pages.front().contains(QStringLiteral("Лист упражнений")));
         QVERIFY(pages.front().contains(
             QStringLiteral("Уровень %1, упражнений: %2").arg(level).arg(count)));
+        QVERIFY(pages.front().simplified().contains(TLevelWords::Meaning(level)));
+        QVERIFY(pages.front().contains(QStringLiteral("Имя и фамилия:")));
+        QVERIFY(pages.front().contains(QStringLiteral("Дата:")));
         qsizetype answersFrom = 0;
         while (answersFrom < pages.size() &&
                !pages[answersFrom].trimmed().startsWith(QStringLiteral("Ответы")))
@@ -160,8 +192,7 @@ private slots:
             // A long text wraps: the inverse text at a blank, the infix text anywhere.
             QVERIFY2(answer.simplified().contains(one.Inverse),
                      qPrintable(one.Inverse + u'\n' + answer));
-            QVERIFY2(Unbroken(answer).contains(one.Simplified),
-                     qPrintable(one.Simplified + u'\n' + answer));
+            QVERIFY2(AnswersInFewestBrackets(answer, one), qPrintable(one.Plain + u'\n' + answer));
             for (auto single = one.Singles.cbegin(); single != one.Singles.cend(); ++single)
                 singles[single.key()] += single.value();
         }
@@ -174,6 +205,47 @@ private slots:
                                     .arg(single.key())
                                     .arg(found.value(single.key()))
                                     .arg(single.value())));
+    }
+
+    void says_when_an_exercise_does_not_simplify() {
+        // Among the first exercises of level 1 some simplify and some do not.
+        const QList<TExpected> expected = Expected(12, 1, 3);
+        QVERIFY(std::any_of(expected.begin(), expected.end(),
+                            [](const TExpected& one) { return one.Unchanged; }));
+        QVERIFY(std::any_of(expected.begin(), expected.end(),
+                            [](const TExpected& one) { return !one.Unchanged; }));
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+        QVERIFY(TWorksheet::Write(pdf, 12, 1, 3));
+        const QString text = Pages(pdf).join(u'\f');
+        const QString answers = text.mid(text.indexOf(QStringLiteral("Ответы")));
+        for (int i = 0; i < expected.size(); ++i) {
+            const QString answer = AnswerOf(answers, i + 1, expected[i].Exercise);
+            QVERIFY2(AnswersInFewestBrackets(answer, expected[i]), qPrintable(answer));
+        }
+    }
+
+    void writes_the_answer_key_into_a_file_of_its_own_when_asked() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+        const QString keyPdf = folder.filePath(QStringLiteral("key.pdf"));
+        QString error;
+        QVERIFY2(TWorksheet::Write(pdf, 4, 2, 11, &error, keyPdf), qPrintable(error));
+        const QString sheet = Pages(pdf).join(u'\f');
+        const QStringList keyPages = Pages(keyPdf);
+        QVERIFY(!keyPages.isEmpty());
+        QVERIFY(keyPages.front().trimmed().startsWith(QStringLiteral("Ответы")));
+        QVERIFY(!sheet.contains(QStringLiteral("Ответы")));
+        const QString key = keyPages.join(u'\f');
+        QVERIFY(key.contains(Footer(2, 11, keyPages.size())));
+        const QList<TExpected> expected = Expected(4, 2, 11);
+        for (int i = 0; i < expected.size(); ++i) {
+            QVERIFY(sheet.contains(Numbered(i + 1, expected[i].Exercise)));
+            QVERIFY2(!sheet.contains(expected[i].Inverse), qPrintable(expected[i].Inverse));
+            const QString answer = AnswerOf(key, i + 1, expected[i].Exercise);
+            QVERIFY2(answer.simplified().contains(expected[i].Inverse), qPrintable(answer));
+            QVERIFY2(AnswersInFewestBrackets(answer, expected[i]), qPrintable(answer));
+        }
     }
 
     void gives_the_same_sheet_for_the_same_seed_and_level() {
@@ -194,25 +266,34 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a missing folder")
-            << QStringLiteral("missing/sheet.pdf") << 3 << 1 << QStringLiteral("No such file");
-        QTest::newRow("a folder") << QStringLiteral("folder") << 3 << 1 << QString();
-        QTest::newRow("below a file")
-            << QStringLiteral("file/sheet.pdf") << 3 << 1 << QStringLiteral("Not a directory");
-        QTest::newRow("no exercise")
-            << QStringLiteral("sheet.pdf") << 0 << 1 << QStringLiteral("от 1 до 100 упражнений");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("a missing folder") << QStringLiteral("missing/sheet.pdf") << 3 << 1
+                                          << QStringLiteral("No such file") << QString();
+        QTest::newRow("a folder") << QStringLiteral("folder") << 3 << 1 << QString() << QString();
+        QTest::newRow("below a file") << QStringLiteral("file/sheet.pdf") << 3 << 1
+                                      << QStringLiteral("Not a directory") << QString();
+        QTest::newRow("no exercise") << QStringLiteral("sheet.pdf") << 0 << 1
+                                     << QStringLiteral("от 1 до 100 упражнений") << QString();
         QTest::newRow("too many exercises")
-            << QStringLiteral("sheet.pdf") << 101 << 1 << QStringLiteral("от 1 до 100 упражнений");
+            << QStringLiteral("sheet.pdf") << 101 << 1 << QStringLiteral("от 1 до 100 упражнений")
+            << QString();
         QTest::newRow("level 0") << QStringLiteral("sheet.pdf") << 3 << 0
-                                 << QStringLiteral("Уровень может быть от 1 до 5");
+                                 << QStringLiteral("Уровень может быть от 1 до 5") << QString();
         QTest::newRow("level 6") << QStringLiteral("sheet.pdf") << 3 << 6
-                                 << QStringLiteral("Уровень может быть от 1 до 5");
+                                 << QStringLiteral("Уровень может быть от 1 до 5") << QString();
+        // Neither file is written when the key cannot be.
+        QTest::newRow("the key in a missing folder")
+            << QStringLiteral("sheet.pdf") << 3 << 1 << QStringLiteral("No such file")
+            << QStringLiteral("missing/key.pdf");
+        QTest::newRow("the key in place of a folder")
+            << QStringLiteral("sheet.pdf") << 3 << 1 << QString() << QStringLiteral("folder");
     }
     void refuses_what_it_cannot_write_and_says_why() {
         QFETCH(QString, path);
         QFETCH(int, count);
         QFETCH(int, level);
         QFETCH(QString, reason);
+        QFETCH(QString, key);
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
         QFile file(folder.filePath(QStringLiteral("file")));
@@ -221,7 +302,8 @@ private slots:
         const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
 
         QString error;
-        QVERIFY(!TWorksheet::Write(folder.filePath(path), count, level, 1, &error));
+        QVERIFY(!TWorksheet::Write(folder.filePath(path), count, level, 1, &error,
+                                   key.isEmpty() ? QString() : folder.filePath(key)));
         QVERIFY(!error.isEmpty());
         QVERIFY2(error.contains(reason), qPrintable(error));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
