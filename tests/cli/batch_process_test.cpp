@@ -19,8 +19,11 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -30,12 +33,15 @@ namespace fs = std::filesystem;
 
 // Where a standard stream of the program comes from or goes to.
 struct TStream {
-    enum class TKind { Pipe, File, Closed, HeldPipe };
+    enum class TKind { Pipe, File, Closed, HeldPipe, Pieces, Terminal };
     TKind Kind = TKind::Pipe;
-    std::string Path;        // for File
+    std::string Path;        // for File, and for Terminal the name of its other end
     std::string HeldBytes;   // for HeldPipe: written, and the pipe then kept open
     int OutFlags = O_WRONLY; // how standard output opens its File: > is O_WRONLY, >> adds O_APPEND,
                              // 1<> is O_RDWR
+    // For Pieces: written into a pipe one after the other, each once the program has read the
+    // one before, so that its reads end where the pieces do; the pipe is then closed.
+    std::vector<std::string> Pieces = {};
 };
 
 struct TLaunch {
@@ -51,6 +57,8 @@ struct TLaunch {
     bool CloseReader = false;
     // Standard error goes into the output pipe too, as with 2>&1; TResult::Out then holds both.
     bool MergeErrors = false;
+    // The program's ends of its input and output pipes are non-blocking (O_NONBLOCK).
+    bool NonBlocking = false;
 };
 
 struct TResult {
@@ -97,6 +105,8 @@ void Drain(pid_t pid, std::array<int, 2> fds, std::array<std::string*, 2> texts)
 int OpenIn(const TStream& stream, int& heldWriter) {
     if (stream.Kind == TStream::TKind::File)
         return ::open(stream.Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (stream.Kind == TStream::TKind::Terminal)
+        return ::open(stream.Path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
         return -1;
@@ -118,7 +128,16 @@ pid_t Start(const TLaunch& launch, int& outFd, int& errFd, int& heldWriter) {
     const int in = launch.In.Kind == TStream::TKind::Closed ? -1 : OpenIn(launch.In, heldWriter);
     const int outFile = launch.Out.Kind == TStream::TKind::File
                             ? ::open(launch.Out.Path.c_str(), launch.Out.OutFlags | O_CLOEXEC)
+                        : launch.Out.Kind == TStream::TKind::Terminal
+                            ? ::open(launch.Out.Path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC)
                             : -1;
+    if (launch.NonBlocking) {
+        for (const int fd : {in, out[1]}) {
+            if (fd >= 0) {
+                EXPECT_EQ(::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK), 0);
+            }
+        }
+    }
     if (launch.CloseReader)
         ::close(std::exchange(out[0], -1));
 
@@ -171,17 +190,64 @@ int Wait(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// Waits, a millisecond at a time, until the condition holds; false after a minute.
+template <typename TCondition> bool EventuallyHolds(TCondition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// The bytes that wait in a pipe, unread.
+int Unread(int fd) {
+    int count = 0;
+    return ::ioctl(fd, FIONREAD, &count) == 0 ? count : -1;
+}
+
+// Writes the pieces into the pipe, each once the one before has been read, and closes it.
+void Feed(int writer, const std::vector<std::string>& pieces) {
+    for (const std::string& piece : pieces) {
+        EXPECT_TRUE(EventuallyHolds([&] { return Unread(writer) == 0; }))
+            << "the program does not read";
+        for (std::string_view rest = piece; !rest.empty();) {
+            const ssize_t written = ::write(writer, rest.data(), rest.size());
+            if (written <= 0)
+                break;
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+    ::close(writer);
+}
+
 TResult RunBatch(const TLaunch& launch) {
     TResult result;
     int outFd = -1;
     int errFd = -1;
     int heldWriter = -1;
     const pid_t pid = Start(launch, outFd, errFd, heldWriter);
+    std::thread feeder;
+    if (launch.In.Kind == TStream::TKind::Pieces)
+        feeder = std::thread(Feed, std::exchange(heldWriter, -1), launch.In.Pieces);
     Drain(pid, {outFd, errFd}, {&result.Out, &result.Err});
     result.Status = Wait(pid);
+    if (feeder.joinable())
+        feeder.join();
     if (heldWriter >= 0)
         ::close(heldWriter);
     return result;
+}
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The start of a long text, for a message.
+std::string Shown(std::string_view text) {
+    return std::string(text.substr(0, 200)) + (text.size() > 200 ? "…" : "");
 }
 
 // A folder of its own for each test, in the build folder.
@@ -389,6 +455,8 @@ struct TWriteFailure {
     // The limit on the size of the files that the program writes; none when 0.
     rlim_t fileSize;
     std::string reason;
+    // What the file answers.txt holds before the run.
+    std::string before = {};
 };
 
 const TWriteFailure WriteFailures[] = {
@@ -398,11 +466,26 @@ const TWriteFailure WriteFailures[] = {
      {TStream::TKind::File, "{}/answers.txt", {}},
      64 * 1024,
      "File too large"},
+    {"a limit on the size of a file that is appended to",
+     {TStream::TKind::File, "{}/answers.txt", {}, O_WRONLY | O_APPEND},
+     100'000,
+     "File too large",
+     "earlier\n"},
+    {"a limit on the size of a file open for reading and writing",
+     {TStream::TKind::File, "{}/answers.txt", {}, O_RDWR},
+     100'000,
+     "File too large"},
 };
 
+// A regular file ends at the last whole answer, so that a reader of its lines never meets one
+// cut short; what it held before stays.
 TEST_F(BatchProgram, a_failed_write_stops_the_run_at_once_with_the_reason) {
-    for (const auto& [name, out, fileSize, reason] : WriteFailures) {
-        File("answers.txt", "");
+    TLaunch one;
+    one.In = {TStream::TKind::File, File("one.txt", "a+b\n"), {}};
+    const std::string answer = RunBatch(one).Out;
+    ASSERT_TRUE(answer.ends_with('\n'));
+    for (const auto& [name, out, fileSize, reason, before] : WriteFailures) {
+        const std::string answers = File("answers.txt", before);
         TLaunch launch;
         launch.In = EndlessInput();
         launch.Out = out;
@@ -411,6 +494,16 @@ TEST_F(BatchProgram, a_failed_write_stops_the_run_at_once_with_the_reason) {
         const TResult result = RunBatch(launch);
         EXPECT_EQ(result.Status, 1) << name;
         EXPECT_EQ(result.Err, "velmora-batch: standard output: " + reason + "\n") << name;
+        if (launch.Out.Path != answers)
+            continue;
+        const std::string written = Contents(answers);
+        ASSERT_TRUE(written.starts_with(before)) << name;
+        const std::string_view added = std::string_view(written).substr(before.size());
+        EXPECT_GT(added.size(), 0u) << name;
+        EXPECT_EQ(added.size() % answer.size(), 0u)
+            << name << ": the file ends in " << Shown(added.substr(added.size() - 100));
+        for (std::size_t at = 0; at < added.size(); at += answer.size())
+            ASSERT_EQ(added.substr(at, answer.size()), answer) << name << " at " << at;
     }
 }
 
@@ -502,16 +595,6 @@ TEST_F(BatchProgram, arguments_are_taken_as_unix_filters_take_them) {
             EXPECT_EQ(result.Out, "") << shown;
         }
     }
-}
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The start of a long text, for a message.
-std::string Shown(std::string_view text) {
-    return std::string(text.substr(0, 200)) + (text.size() > 200 ? "…" : "");
 }
 
 struct TSameFileCase {
