@@ -979,3 +979,266 @@ TEST_F(BatchProgram, the_help_names_every_option_of_the_manual_page) {
 }
 
 } // namespace
+
+// The program started, its answers read as they come, then signalled.
+class TRunning {
+public:
+    explicit TRunning(const TLaunch& launch) : FPid(Start(launch, FOutFd, FErrFd, FHeldWriter)) {}
+    ~TRunning() {
+        if (FHeldWriter >= 0)
+            ::close(FHeldWriter);
+    }
+
+    // Reads the output pipe until it holds this many lines; false after a minute.
+    bool ReadLines(std::size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::count(FOut.begin(), FOut.end(), '\n') < static_cast<std::ptrdiff_t>(count)) {
+            pollfd readable{FOutFd, POLLIN, 0};
+            if (std::chrono::steady_clock::now() > deadline || ::poll(&readable, 1, 1000) < 0)
+                return false;
+            char buffer[65536];
+            const ssize_t got = (readable.revents & (POLLIN | POLLHUP)) != 0
+                                    ? ::read(FOutFd, buffer, sizeof buffer)
+                                    : 0;
+            if (got < 0 || (got == 0 && readable.revents != 0))
+                return false;
+            FOut.append(buffer, static_cast<std::size_t>(got));
+        }
+        return true;
+    }
+    int OutFd() const { return FOutFd; }
+    int HeldWriter() const { return FHeldWriter; }
+    void Signal(int signal) const { ::kill(FPid, signal); }
+    void CloseInput() { ::close(std::exchange(FHeldWriter, -1)); }
+    // Reads what is left and waits for the end.
+    TResult Finish() {
+        TResult result;
+        Drain(FPid, {FOutFd, FErrFd}, {&result.Out, &result.Err});
+        result.Out.insert(0, FOut);
+        result.Status = Wait(FPid);
+        return result;
+    }
+
+private:
+    int FOutFd = -1;
+    int FErrFd = -1;
+    int FHeldWriter = -1;
+    pid_t FPid;
+    std::string FOut;
+};
+
+// The answer to a line with every key.
+std::string AnswerTo(const std::string& line) {
+    TLaunch launch;
+    launch.In = {TStream::TKind::HeldPipe, {}, line + "\n"};
+    TRunning running(launch);
+    running.CloseInput();
+    return running.Finish().Out;
+}
+
+// Whether the text is the answer, over and over.
+bool Repeats(std::string_view text, std::string_view answer) {
+    if (text.size() % answer.size() != 0)
+        return false;
+    for (; !text.empty(); text.remove_prefix(answer.size()))
+        if (!text.starts_with(answer))
+            return false;
+    return true;
+}
+
+const int StopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// A signal that comes while the program waits for more input ends the wait at once, after the
+// answers before it, with the signal's status.
+TEST_F(BatchProgram, a_stop_signal_ends_a_wait_for_input) {
+    const std::string answer = AnswerTo("a+b");
+    for (const int signal : StopSignals) {
+        TLaunch launch;
+        launch.In = {TStream::TKind::HeldPipe, {}, "a+b\n"};
+        TRunning running(launch);
+        ASSERT_TRUE(running.ReadLines(1)) << strsignal(signal);
+        running.Signal(signal);
+        const TResult result = running.Finish();
+        EXPECT_EQ(result.Status, 128 + signal) << strsignal(signal);
+        EXPECT_EQ(result.Out, answer) << strsignal(signal);
+        EXPECT_EQ(result.Err, "") << strsignal(signal);
+    }
+}
+
+// Answers go out whole: a signal in the middle of a run ends it after the answer being written,
+// into a file as into a pipe.
+TEST_F(BatchProgram, a_stop_signal_ends_the_run_after_a_whole_answer) {
+    const std::string answer = AnswerTo("a+b");
+    std::string lines;
+    for (int i = 0; i < 1'000'000; ++i)
+        lines += "a+b\n";
+    const std::string input = File("lines.txt", lines);
+    for (const int signal : StopSignals) {
+        for (const bool toFile : {true, false}) {
+            const std::string answers = File("answers.txt", "");
+            TLaunch launch;
+            launch.In = {TStream::TKind::File, input, {}};
+            if (toFile)
+                launch.Out = {TStream::TKind::File, answers, {}};
+            TRunning running(launch);
+            // Signalled once answers have gone out, with many to come.
+            if (toFile) {
+                ASSERT_TRUE(EventuallyHolds([&] { return fs::file_size(answers) > 0; }));
+            } else {
+                ASSERT_TRUE(running.ReadLines(1));
+            }
+            running.Signal(signal);
+            TResult result = running.Finish();
+            if (toFile)
+                result.Out = Contents(answers);
+            const std::string shown = std::string(strsignal(signal)) + (toFile ? ", file" : "");
+            EXPECT_EQ(result.Status, 128 + signal) << shown;
+            EXPECT_GT(result.Out.size(), 0u) << shown;
+            EXPECT_LT(result.Out.size(), answer.size() * 1'000'000) << shown;
+            EXPECT_TRUE(Repeats(result.Out, answer))
+                << shown << ": ends in "
+                << Shown(std::string_view(result.Out).substr(result.Out.size() - 150));
+        }
+    }
+}
+
+// A second signal does not wait for an answer that takes long: the program ends at once, and a
+// file is cut back to its last whole answer.
+TEST_F(BatchProgram, a_second_stop_signal_ends_at_once_and_cuts_a_file_back) {
+    const std::string first = R"js({"input":"a+b","simplified_infix":"(a)+(b)"})js"
+                              "\n";
+    const std::string answers = File("answers.txt", "");
+    TLaunch launch;
+    launch.Args = {"--fields", "input,simplified_infix",
+                   File("lines.txt", "a+b\n" + LeftDeep(16 << 20) + "\nc-c\n")};
+    launch.Out = {TStream::TKind::File, answers, {}};
+    TRunning running(launch);
+    // The long line's answer has begun: its input is going out.
+    ASSERT_TRUE(EventuallyHolds([&] { return fs::file_size(answers) > first.size(); }));
+    running.Signal(SIGINT);
+    running.Signal(SIGTERM);
+    const TResult result = running.Finish();
+    EXPECT_EQ(result.Status, 128 + SIGTERM);
+    const std::string written = Contents(answers);
+    EXPECT_TRUE(written == first) << Shown(written);
+}
+
+struct TStartCase {
+    std::string name;
+    // What comes before the line in the input; with pieces, where the reads cut the line.
+    std::string before;
+    std::vector<std::size_t> cuts;
+};
+
+const TStartCase StartCases[] = {
+    {"after an empty line", "\n", {}},
+    {"after a line of 40 kB", std::string(40'000, 'a') + '\n', {}},
+    {"one byte before the end of a read", std::string(65'534, 'a') + '\n', {}},
+    {"after a line of 200 kB", std::string(200'000, 'a') + '\n', {}},
+    {"through a pipe, cut after its first byte", "", {1}},
+    {"through a pipe, cut after 100 kB and 3 MB", "", {100'000, 3'000'000}},
+};
+
+// The memory that a line takes depends on the line alone: not on the lines before it, nor on
+// where the reads of the input cut it. Under the least limit in which the line alone is answered,
+// plus a little, it is answered wherever it begins.
+TEST_F(BatchProgram, a_long_line_takes_the_same_memory_wherever_it_begins) {
+#ifdef VELMORA_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space, so no limit can be set";
+#endif
+    const std::string line = 'a' + std::string((8 << 20) - 1, ' ');
+    const std::string enabled = R"js({"enabled":true})js"
+                                "\n";
+    const auto answer = [](const TStream& in, rlim_t limit) {
+        TLaunch launch;
+        launch.Args = {"--fields", "enabled"};
+        launch.In = in;
+        launch.AddressSpace = limit;
+        return RunBatch(launch);
+    };
+    const TStream alone{TStream::TKind::File, File("alone.txt", line + '\n'), {}};
+    rlim_t fails = 8 << 20;
+    rlim_t answers = 64 << 20;
+    ASSERT_EQ(answer(alone, answers).Status, 0) << "the line alone needs more than 64 MiB";
+    while (answers - fails > 256 << 10) {
+        const rlim_t middle = (fails + answers) / 2;
+        (answer(alone, middle).Status == 0 ? answers : fails) = middle;
+    }
+    const rlim_t limit = answers + (512 << 10);
+    for (const auto& [name, before, cuts] : StartCases) {
+        TStream in{TStream::TKind::File, File("lines.txt", before + line + '\n'), {}};
+        if (!cuts.empty()) {
+            in = {TStream::TKind::Pieces, {}, {}};
+            std::size_t from = 0;
+            for (const std::size_t cut : cuts) {
+                in.Pieces.push_back(line.substr(from, cut - from));
+                from = cut;
+            }
+            in.Pieces.push_back(line.substr(from) + '\n');
+        }
+        const TResult result = answer(in, limit);
+        EXPECT_EQ(result.Status, 0) << name << ", under " << limit << " bytes: " << result.Err;
+        const std::string answersBefore =
+            answer({TStream::TKind::File, File("before.txt", before), {}}, 0).Out;
+        EXPECT_EQ(result.Out, answersBefore + enabled) << name;
+    }
+}
+
+// Under a memory limit the program either says once that it is out of memory and answers
+// nothing, or answers every exercise, with the key error where one runs out; from the least
+// limit at which it answers, it answers under every larger one.
+TEST_F(BatchProgram, from_the_least_memory_that_answers_every_larger_limit_answers) {
+#ifdef VELMORA_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space, so no limit can be set";
+#endif
+    TLaunch launch;
+    launch.Args = {"--exercises", "5", "--level", "5", "--seed", "1", "--fields", "input"};
+    rlim_t answeredFrom = 0;
+    const rlim_t least = LeastToStart(launch.Args);
+    for (rlim_t limit = least - (1 << 20); limit <= least + (4 << 20); limit += 64 << 10) {
+        launch.AddressSpace = limit;
+        const TResult result = RunBatch(launch);
+        const auto lines = std::count(result.Out.begin(), result.Out.end(), '\n');
+        if (lines == 0) {
+            EXPECT_EQ(answeredFrom, 0u)
+                << "answered under " << answeredFrom << " bytes, but not under " << limit;
+            // Below what the system needs to load the program, it fails to start at all.
+            EXPECT_TRUE(result.Status > 1 ||
+                        (result.Status == 1 && result.Err == "velmora-batch: out of memory\n"))
+                << "under " << limit << " bytes, status " << result.Status << ": " << result.Err;
+        } else {
+            answeredFrom = answeredFrom == 0 ? limit : answeredFrom;
+            EXPECT_EQ(lines, 5) << "under " << limit << " bytes";
+        }
+    }
+    EXPECT_NE(answeredFrom, 0u);
+}
+
+// A descriptor that would block (O_NONBLOCK), as another program may leave it, is waited for:
+// an input that has nothing yet and an output that is full do not end the run.
+TEST_F(BatchProgram, a_non_blocking_input_and_output_are_waited_for) {
+    const std::string answer = AnswerTo("a+b");
+    TLaunch launch;
+    launch.In = {TStream::TKind::HeldPipe, {}, "a+b\n"};
+    launch.NonBlocking = true;
+    TRunning running(launch);
+    // Answered, the program reads on and finds the pipe empty.
+    ASSERT_TRUE(running.ReadLines(1));
+    std::string more;
+    while (more.size() + 4 <= 65536)
+        more += "a+b\n";
+    // A program that gave up has closed its input: the write fails rather than end the test.
+    std::signal(SIGPIPE, SIG_IGN);
+    ASSERT_EQ(::write(running.HeldWriter(), more.data(), more.size()),
+              static_cast<ssize_t>(more.size()))
+        << running.Finish().Err;
+    // The answers fill the output pipe, which is not read until it is full.
+    const int capacity = ::fcntl(running.OutFd(), F_GETPIPE_SZ);
+    ASSERT_TRUE(EventuallyHolds([&] { return Unread(running.OutFd()) == capacity; }));
+    running.CloseInput();
+    const TResult result = running.Finish();
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Err, "");
+    EXPECT_EQ(result.Out.size(), answer.size() * (1 + more.size() / 4));
+    EXPECT_TRUE(Repeats(result.Out, answer));
+}
