@@ -1242,3 +1242,103 @@ TEST_F(BatchProgram, a_non_blocking_input_and_output_are_waited_for) {
     EXPECT_EQ(result.Out.size(), answer.size() * (1 + more.size() / 4));
     EXPECT_TRUE(Repeats(result.Out, answer));
 }
+
+struct TOnlyInputCase {
+    std::string name;
+    std::vector<std::string> args;
+    // With {} for the test's folder and {terminal} for a terminal.
+    TStream in;
+    TStream out;
+    std::string answers;
+};
+
+const std::string XMinusZero = R"js({"infix":"(x)-(0)"})js"
+                               "\n";
+
+// Only a regular file that standard output writes into is refused as an input: a terminal or a
+// device that is both, and a file that is only read, are answered.
+const TOnlyInputCase OnlyInputCases[] = {
+    {"a terminal for both",
+     {},
+     {TStream::TKind::Terminal, "{terminal}", {}},
+     {TStream::TKind::Terminal, "{terminal}", {}},
+     XMinusZero},
+    {"/dev/null for both",
+     {"-"},
+     {TStream::TKind::File, "/dev/null", {}},
+     {TStream::TKind::File, "/dev/null", {}},
+     ""},
+    {"a file, output to a pipe", {"{}/in.txt"}, {}, {TStream::TKind::Pipe, {}, {}}, XMinusZero},
+    {"a file and standard input, output to a terminal",
+     {"{}/in.txt", "-"},
+     {TStream::TKind::File, "{}/in.txt", {}},
+     {TStream::TKind::Terminal, "{terminal}", {}},
+     XMinusZero + XMinusZero},
+    {"f >> g",
+     {"{}/in.txt"},
+     {},
+     {TStream::TKind::File, "{}/out.txt", {}, O_WRONLY | O_APPEND},
+     XMinusZero},
+    {"f 1<> g", {"{}/in.txt"}, {}, {TStream::TKind::File, "{}/out.txt", {}, O_RDWR}, XMinusZero},
+    {"- < f >> g",
+     {"-"},
+     {TStream::TKind::File, "{}/in.txt", {}},
+     {TStream::TKind::File, "{}/out.txt", {}, O_WRONLY | O_APPEND},
+     XMinusZero},
+};
+
+TEST_F(BatchProgram, an_input_that_is_not_the_output_file_is_answered) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string terminal = ::ptsname(master);
+    {
+        // Neither an echo of the keys nor a carriage return before each newline.
+        const int slave = ::open(terminal.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        termios settings{};
+        ASSERT_EQ(::tcgetattr(slave, &settings), 0);
+        settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+        ASSERT_EQ(::tcsetattr(slave, TCSANOW, &settings), 0);
+        ::close(slave);
+    }
+    const auto resolved = [&](std::string text) {
+        text = InFolder(std::move(text), Folder());
+        return text == "{terminal}" ? terminal : text;
+    };
+    for (const auto& [name, args, in, out, answers] : OnlyInputCases) {
+        File("in.txt", "x-0\n");
+        const std::string outFile = File("out.txt", "");
+        TLaunch launch;
+        launch.Args = {"--fields", "infix"};
+        for (const std::string& arg : args)
+            launch.Args.push_back(resolved(arg));
+        launch.In = in;
+        launch.In.Path = resolved(in.Path);
+        launch.Out = out;
+        launch.Out.Path = resolved(out.Path);
+        // Typed at the terminal: a line, then the end of the input.
+        if (in.Kind == TStream::TKind::Terminal) {
+            ASSERT_EQ(::write(master, "x-0\n\x04", 5), 5);
+        }
+        const TResult result = RunBatch(launch);
+        EXPECT_EQ(result.Status, 0) << name;
+        EXPECT_EQ(result.Err, "") << name;
+        std::string written = result.Out;
+        if (out.Kind == TStream::TKind::File && launch.Out.Path == outFile)
+            written = Contents(outFile);
+        if (out.Kind == TStream::TKind::Terminal) {
+            pollfd readable{master, POLLIN, 0};
+            char buffer[4096];
+            while (::poll(&readable, 1, 0) == 1 && (readable.revents & POLLIN) != 0) {
+                const ssize_t got = ::read(master, buffer, sizeof buffer);
+                if (got <= 0)
+                    break;
+                written.append(buffer, static_cast<std::size_t>(got));
+            }
+        }
+        EXPECT_EQ(written, answers) << name;
+    }
+    ::close(master);
+}
