@@ -4,6 +4,7 @@
 #include "cli/ExceptionReserve.h"
 #include "cli/LineReader.h"
 #include "cli/Messages.h"
+#include "cli/StopSignals.h"
 #include "core/BlockArena.h"
 #include "core/UTree.h"
 #include "input/Diagnosis.h"
@@ -173,10 +174,10 @@ bool AnswerLines(int fd, std::string_view name, const TOptions& options, TOutput
     TCompactOutline outline;
     bool answeredAll = true;
     std::size_t number = 0;
-    for (;;) {
+    while (StopSignal() == 0) {
         std::string_view line;
         const TLineReader::TResult result = reader.Next(line);
-        if (result == TLineReader::TResult::End)
+        if (result == TLineReader::TResult::End || result == TLineReader::TResult::Stopped)
             return answeredAll;
         if (result == TLineReader::TResult::Failed) {
             Complain(output, {name, ": ", std::strerror(reader.Error())});
@@ -186,6 +187,7 @@ bool AnswerLines(int fd, std::string_view name, const TOptions& options, TOutput
                                  options, outline, writer, output) &&
                       answeredAll;
     }
+    return answeredAll;
 }
 
 bool AnswerExercises(const TExercises& exercises, std::uint64_t seed, const TOptions& options,
@@ -194,7 +196,7 @@ bool AnswerExercises(const TExercises& exercises, std::uint64_t seed, const TOpt
     TAnswerWriter writer(output);
     TCompactOutline outline;
     bool answeredAll = true;
-    for (std::uint64_t number = 0; number < exercises.Count;) {
+    for (std::uint64_t number = 0; number < exercises.Count && StopSignal() == 0;) {
         const std::string exercise = generator.Next();
         answeredAll =
             AnswerLine(exercise, true, "exercise", ++number, options, outline, writer, output) &&

@@ -25,12 +25,13 @@ void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline
 // answered as usual; a read that fails is reported and ends the file. The output is flushed
 // before every read, so that every answer is out before the program may wait, or start on a
 // line that is still coming in. What a line took is given back before the next line, so that
-// no answer depends on the lines before it. A failed write throws TWriteError.
+// no answer depends on the lines before it. A stop signal ends the answers after the one being
+// written, or while waiting for input. A failed write throws TWriteError.
 bool AnswerLines(int fd, std::string_view name, const TOptions& options, TOutput& output);
 
 // Answers the exercises that the generator gives for the seed and level, each as a line; an
 // exercise that runs out of memory is reported as "exercise:N". Holds one exercise at a time,
-// so any count runs in the same memory.
+// so any count runs in the same memory. A stop signal ends them after the one being written.
 bool AnswerExercises(const TExercises& exercises, std::uint64_t seed, const TOptions& options,
                      TOutput& output);
 

@@ -1,6 +1,10 @@
 #include "cli/LineReader.h"
 
+#include "cli/StopSignals.h"
+
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <new>
 #include <unistd.h>
 #include <utility>
@@ -15,19 +19,39 @@ std::string_view WithoutCarriageReturn(std::string_view line) noexcept {
     return line;
 }
 
+// The capacities of a long line: from 256 KiB on, each an eighth larger than the one before,
+// in whole 64 KiB.
+constexpr std::size_t FirstCapacity = 256 * 1024;
+constexpr std::size_t CapacityStep = 64 * 1024;
+
+std::size_t CapacityAfter(std::size_t capacity) noexcept {
+    if (capacity == 0)
+        return FirstCapacity;
+    const std::size_t grown = capacity + capacity / 8;
+    return (grown + CapacityStep - 1) / CapacityStep * CapacityStep;
+}
+
 } // namespace
 
 TLineReader::TLineReader(int fd, std::function<void()> beforeRead)
     : FFd(fd), FBeforeRead(std::move(beforeRead)),
       FBuffer(std::make_unique_for_overwrite<char[]>(BufferSize)) {}
 
+TLineReader::~TLineReader() {
+    std::free(FLong);
+}
+
 bool TLineReader::Fill() {
     if (FEnded)
         return false;
     FBeforeRead();
     for (;;) {
+        if (!WaitToRead(FFd)) {
+            FStopped = true;
+            return false;
+        }
         const ssize_t count = ::read(FFd, FBuffer.get(), BufferSize);
-        if (count < 0 && errno == EINTR)
+        if (count < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
             continue;
         if (count <= 0) {
             FEnded = true;
@@ -43,23 +67,41 @@ bool TLineReader::Fill() {
 void TLineReader::Keep(std::string_view bytes) noexcept {
     if (FLongDropped)
         return;
-    try {
-        FLong += bytes;
-    } catch (const std::bad_alloc&) {
-        std::string().swap(FLong);
-        FLongDropped = true;
+    std::size_t capacity = FLongCapacity;
+    while (capacity - FLongSize < bytes.size())
+        capacity = CapacityAfter(capacity);
+    if (capacity != FLongCapacity) {
+        char* const grown = static_cast<char*>(std::realloc(FLong, capacity));
+        if (!grown) {
+            DropLong();
+            FLongDropped = true;
+            return;
+        }
+        FLong = grown;
+        FLongCapacity = capacity;
     }
+    std::memcpy(FLong + FLongSize, bytes.data(), bytes.size());
+    FLongSize += bytes.size();
+}
+
+void TLineReader::DropLong() noexcept {
+    std::free(FLong);
+    FLong = nullptr;
+    FLongSize = 0;
+    FLongCapacity = 0;
 }
 
 TLineReader::TResult TLineReader::Next(std::string_view& line) {
     // The long line of the last call goes with its memory, which a line that fits in the buffer
     // does not need.
-    std::string().swap(FLong);
+    DropLong();
     FLongDropped = false;
     bool started = false;
     bool ended = false;
     for (;;) {
         if (FBegin == FEnd && !Fill()) {
+            if (FStopped)
+                return TResult::Stopped;
             if (FError != 0)
                 return TResult::Failed;
             if (!started)
@@ -86,7 +128,8 @@ TLineReader::TResult TLineReader::Next(std::string_view& line) {
     if (FLongDropped)
         return TResult::OutOfMemory;
     // The last line of the input has no line end for a '\r' to belong to.
-    line = ended ? WithoutCarriageReturn(FLong) : std::string_view(FLong);
+    const std::string_view gathered(FLong, FLongSize);
+    line = ended ? WithoutCarriageReturn(gathered) : gathered;
     return TResult::Line;
 }
 

@@ -3,9 +3,40 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace batch {
+
+namespace {
+
+bool IsRegularFile(int fd) noexcept {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Where the next write goes: the end of the file when it is open for appending.
+off_t NextWriteAt(int fd) noexcept {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0 && (flags & O_APPEND) != 0) {
+        struct stat status {};
+        return ::fstat(fd, &status) == 0 ? status.st_size : -1;
+    }
+    return ::lseek(fd, 0, SEEK_CUR);
+}
+
+// Waits until the descriptor takes more; a signal's interruption is waited through.
+void WaitUntilWritable(int fd) noexcept {
+    pollfd writable{fd, POLLOUT, 0};
+    while (::poll(&writable, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
+} // namespace
+
+TOutput::TOutput(int fd) noexcept : FFd(fd), FRegular(IsRegularFile(fd)) {}
 
 void TOutput::Write(std::string_view bytes) {
     while (!bytes.empty()) {
@@ -19,19 +50,50 @@ void TOutput::Write(std::string_view bytes) {
 }
 
 void TOutput::Flush() {
+    // After whole lines, other writers may have added to the file (messages on standard error,
+    // with 2>&1): the lines written from here on start where the next write goes.
+    if (FRegular && FUsed > 0 && FWrittenEnd.load() == FWholeEnd.load()) {
+        const off_t start = NextWriteAt(FFd);
+        FWholeEnd = start;
+        FWrittenEnd = start;
+    }
     std::size_t done = 0;
     while (done < FUsed) {
         const ssize_t written = ::write(FFd, FBuffer.data() + done, FUsed - done);
         if (written < 0 && errno == EINTR)
             continue;
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            WaitUntilWritable(FFd);
+            continue;
+        }
         if (written <= 0) {
+            const int error = written < 0 ? errno : EIO;
             // What could not be written is dropped, so that nothing tries it again.
             FUsed = 0;
-            throw TWriteError{written < 0 ? errno : EIO};
+            CutBackToWholeLines();
+            throw TWriteError{error};
         }
+        Written({FBuffer.data() + done, static_cast<std::size_t>(written)});
         done += static_cast<std::size_t>(written);
     }
     FUsed = 0;
+}
+
+void TOutput::Written(std::string_view bytes) noexcept {
+    if (!FRegular)
+        return;
+    // Where the write left the offset: after the bytes, also in a file open for appending.
+    const off_t end = ::lseek(FFd, 0, SEEK_CUR);
+    const std::size_t lineEnd = bytes.rfind('\n');
+    if (lineEnd != std::string_view::npos)
+        FWholeEnd = end - static_cast<off_t>(bytes.size() - lineEnd - 1);
+    FWrittenEnd = end;
+}
+
+void TOutput::CutBackToWholeLines() const noexcept {
+    const off_t wholeEnd = FWholeEnd.load();
+    if (FRegular && wholeEnd >= 0 && FWrittenEnd.load() > wholeEnd) [[maybe_unused]]
+        const int cut = ::ftruncate(FFd, wholeEnd);
 }
 
 } // namespace batch

@@ -3,6 +3,7 @@
 #include "cli/Batch.h"
 #include "cli/ExceptionReserve.h"
 #include "cli/Messages.h"
+#include "cli/StopSignals.h"
 
 #include <cerrno>
 #include <charconv>
@@ -110,8 +111,11 @@ int AnswerExercises(const batch::TOptions& options, batch::TOutput& output) {
 int AnswerFiles(const batch::TOptions& options, batch::TOutput& output) {
     const std::optional<TFileId> outputFile = FileOf(STDOUT_FILENO, true);
     bool answeredAll = true;
-    for (const std::string& name : options.Files)
+    for (const std::string& name : options.Files) {
+        if (batch::StopSignal() != 0)
+            break;
         answeredAll = AnswerFile(name, outputFile, options, output) && answeredAll;
+    }
     output.Flush();
     return answeredAll ? 0 : 1;
 }
@@ -151,9 +155,14 @@ int Run(std::span<const char* const> args, batch::TOutput& output) {
 
 } // namespace
 
+// What the program needs before its first line, beyond its reserve: its options, the buffer of
+// an input, the generator of exercises. The characters of the locale are loaded only while this
+// much is free besides them, so that loading them never takes what the first line needs: under
+// a memory limit, the run answers its lines at every limit from the least one up, with or
+// without the locale.
+constexpr std::size_t StartingNeed = 1024 * 1024;
+
 int main(int argc, char** argv) {
-    // Names in messages are shown in the characters of the user's locale.
-    std::setlocale(LC_CTYPE, "");
     // Blocks of 128 KiB or more are mapped apart and go back to the system when they are freed.
     // Left to itself, the allocator raises that bound to the largest block freed so far, and
     // the stacks and texts of one stage of a large line then pile up on the heap above its tree.
@@ -167,11 +176,24 @@ int main(int argc, char** argv) {
             ::write(STDERR_FILENO, message, sizeof message - 1);
         return 1;
     }
+    {
+        void* const held = std::malloc(StartingNeed);
+        // Names in messages are shown in the characters of the user's locale; without the memory
+        // for them, in ASCII.
+        if (held)
+            std::setlocale(LC_CTYPE, "");
+        std::free(held);
+    }
     // Outside the stack, which may not grow under a memory limit.
     static batch::TOutput output(STDOUT_FILENO);
+    batch::CatchStopSignals(output);
     try {
         try {
-            return Run({argv + 1, argv + argc}, output);
+            const int status = Run({argv + 1, argv + argc}, output);
+            // Stopped by a signal: the answers before it are out, whole.
+            if (const int signal = batch::StopSignal(); signal != 0)
+                batch::EndBySignal(signal);
+            return status;
         } catch (const std::bad_alloc&) {
             // Thousands of file names may not fit: nothing more is answered.
             batch::Complain(output, {"out of memory"});

@@ -19,8 +19,11 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -30,12 +33,15 @@ namespace fs = std::filesystem;
 
 // Where a standard stream of the program comes from or goes to.
 struct TStream {
-    enum class TKind { Pipe, File, Closed, HeldPipe };
+    enum class TKind { Pipe, File, Closed, HeldPipe, Pieces, Terminal };
     TKind Kind = TKind::Pipe;
-    std::string Path;        // for File
+    std::string Path;        // for File, and for Terminal the name of its other end
     std::string HeldBytes;   // for HeldPipe: written, and the pipe then kept open
     int OutFlags = O_WRONLY; // how standard output opens its File: > is O_WRONLY, >> adds O_APPEND,
                              // 1<> is O_RDWR
+    // For Pieces: written into a pipe one after the other, each once the program has read the
+    // one before, so that its reads end where the pieces do; the pipe is then closed.
+    std::vector<std::string> Pieces = {};
 };
 
 struct TLaunch {
@@ -51,6 +57,8 @@ struct TLaunch {
     bool CloseReader = false;
     // Standard error goes into the output pipe too, as with 2>&1; TResult::Out then holds both.
     bool MergeErrors = false;
+    // The program's ends of its input and output pipes are non-blocking (O_NONBLOCK).
+    bool NonBlocking = false;
 };
 
 struct TResult {
@@ -97,6 +105,8 @@ void Drain(pid_t pid, std::array<int, 2> fds, std::array<std::string*, 2> texts)
 int OpenIn(const TStream& stream, int& heldWriter) {
     if (stream.Kind == TStream::TKind::File)
         return ::open(stream.Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (stream.Kind == TStream::TKind::Terminal)
+        return ::open(stream.Path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
         return -1;
@@ -118,7 +128,16 @@ pid_t Start(const TLaunch& launch, int& outFd, int& errFd, int& heldWriter) {
     const int in = launch.In.Kind == TStream::TKind::Closed ? -1 : OpenIn(launch.In, heldWriter);
     const int outFile = launch.Out.Kind == TStream::TKind::File
                             ? ::open(launch.Out.Path.c_str(), launch.Out.OutFlags | O_CLOEXEC)
+                        : launch.Out.Kind == TStream::TKind::Terminal
+                            ? ::open(launch.Out.Path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC)
                             : -1;
+    if (launch.NonBlocking) {
+        for (const int fd : {in, out[1]}) {
+            if (fd >= 0) {
+                EXPECT_EQ(::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK), 0);
+            }
+        }
+    }
     if (launch.CloseReader)
         ::close(std::exchange(out[0], -1));
 
@@ -171,17 +190,64 @@ int Wait(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// Waits, a millisecond at a time, until the condition holds; false after a minute.
+template <typename TCondition> bool EventuallyHolds(TCondition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// The bytes that wait in a pipe, unread.
+int Unread(int fd) {
+    int count = 0;
+    return ::ioctl(fd, FIONREAD, &count) == 0 ? count : -1;
+}
+
+// Writes the pieces into the pipe, each once the one before has been read, and closes it.
+void Feed(int writer, const std::vector<std::string>& pieces) {
+    for (const std::string& piece : pieces) {
+        EXPECT_TRUE(EventuallyHolds([&] { return Unread(writer) == 0; }))
+            << "the program does not read";
+        for (std::string_view rest = piece; !rest.empty();) {
+            const ssize_t written = ::write(writer, rest.data(), rest.size());
+            if (written <= 0)
+                break;
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+    ::close(writer);
+}
+
 TResult RunBatch(const TLaunch& launch) {
     TResult result;
     int outFd = -1;
     int errFd = -1;
     int heldWriter = -1;
     const pid_t pid = Start(launch, outFd, errFd, heldWriter);
+    std::thread feeder;
+    if (launch.In.Kind == TStream::TKind::Pieces)
+        feeder = std::thread(Feed, std::exchange(heldWriter, -1), launch.In.Pieces);
     Drain(pid, {outFd, errFd}, {&result.Out, &result.Err});
     result.Status = Wait(pid);
+    if (feeder.joinable())
+        feeder.join();
     if (heldWriter >= 0)
         ::close(heldWriter);
     return result;
+}
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The start of a long text, for a message.
+std::string Shown(std::string_view text) {
+    return std::string(text.substr(0, 200)) + (text.size() > 200 ? "…" : "");
 }
 
 // A folder of its own for each test, in the build folder.
@@ -389,6 +455,8 @@ struct TWriteFailure {
     // The limit on the size of the files that the program writes; none when 0.
     rlim_t fileSize;
     std::string reason;
+    // What the file answers.txt holds before the run.
+    std::string before = {};
 };
 
 const TWriteFailure WriteFailures[] = {
@@ -398,11 +466,26 @@ const TWriteFailure WriteFailures[] = {
      {TStream::TKind::File, "{}/answers.txt", {}},
      64 * 1024,
      "File too large"},
+    {"a limit on the size of a file that is appended to",
+     {TStream::TKind::File, "{}/answers.txt", {}, O_WRONLY | O_APPEND},
+     100'000,
+     "File too large",
+     "earlier\n"},
+    {"a limit on the size of a file open for reading and writing",
+     {TStream::TKind::File, "{}/answers.txt", {}, O_RDWR},
+     100'000,
+     "File too large"},
 };
 
+// A regular file ends at the last whole answer, so that a reader of its lines never meets one
+// cut short; what it held before stays.
 TEST_F(BatchProgram, a_failed_write_stops_the_run_at_once_with_the_reason) {
-    for (const auto& [name, out, fileSize, reason] : WriteFailures) {
-        File("answers.txt", "");
+    TLaunch one;
+    one.In = {TStream::TKind::File, File("one.txt", "a+b\n"), {}};
+    const std::string answer = RunBatch(one).Out;
+    ASSERT_TRUE(answer.ends_with('\n'));
+    for (const auto& [name, out, fileSize, reason, before] : WriteFailures) {
+        const std::string answers = File("answers.txt", before);
         TLaunch launch;
         launch.In = EndlessInput();
         launch.Out = out;
@@ -411,6 +494,16 @@ TEST_F(BatchProgram, a_failed_write_stops_the_run_at_once_with_the_reason) {
         const TResult result = RunBatch(launch);
         EXPECT_EQ(result.Status, 1) << name;
         EXPECT_EQ(result.Err, "velmora-batch: standard output: " + reason + "\n") << name;
+        if (launch.Out.Path != answers)
+            continue;
+        const std::string written = Contents(answers);
+        ASSERT_TRUE(written.starts_with(before)) << name;
+        const std::string_view added = std::string_view(written).substr(before.size());
+        EXPECT_GT(added.size(), 0u) << name;
+        EXPECT_EQ(added.size() % answer.size(), 0u)
+            << name << ": the file ends in " << Shown(added.substr(added.size() - 100));
+        for (std::size_t at = 0; at < added.size(); at += answer.size())
+            ASSERT_EQ(added.substr(at, answer.size()), answer) << name << " at " << at;
     }
 }
 
@@ -502,16 +595,6 @@ TEST_F(BatchProgram, arguments_are_taken_as_unix_filters_take_them) {
             EXPECT_EQ(result.Out, "") << shown;
         }
     }
-}
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The start of a long text, for a message.
-std::string Shown(std::string_view text) {
-    return std::string(text.substr(0, 200)) + (text.size() > 200 ? "…" : "");
 }
 
 struct TSameFileCase {
@@ -896,3 +979,366 @@ TEST_F(BatchProgram, the_help_names_every_option_of_the_manual_page) {
 }
 
 } // namespace
+
+// The program started, its answers read as they come, then signalled.
+class TRunning {
+public:
+    explicit TRunning(const TLaunch& launch) : FPid(Start(launch, FOutFd, FErrFd, FHeldWriter)) {}
+    ~TRunning() {
+        if (FHeldWriter >= 0)
+            ::close(FHeldWriter);
+    }
+
+    // Reads the output pipe until it holds this many lines; false after a minute.
+    bool ReadLines(std::size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::count(FOut.begin(), FOut.end(), '\n') < static_cast<std::ptrdiff_t>(count)) {
+            pollfd readable{FOutFd, POLLIN, 0};
+            if (std::chrono::steady_clock::now() > deadline || ::poll(&readable, 1, 1000) < 0)
+                return false;
+            char buffer[65536];
+            const ssize_t got = (readable.revents & (POLLIN | POLLHUP)) != 0
+                                    ? ::read(FOutFd, buffer, sizeof buffer)
+                                    : 0;
+            if (got < 0 || (got == 0 && readable.revents != 0))
+                return false;
+            FOut.append(buffer, static_cast<std::size_t>(got));
+        }
+        return true;
+    }
+    int OutFd() const { return FOutFd; }
+    int HeldWriter() const { return FHeldWriter; }
+    void Signal(int signal) const { ::kill(FPid, signal); }
+    void CloseInput() { ::close(std::exchange(FHeldWriter, -1)); }
+    // Reads what is left and waits for the end.
+    TResult Finish() {
+        TResult result;
+        Drain(FPid, {FOutFd, FErrFd}, {&result.Out, &result.Err});
+        result.Out.insert(0, FOut);
+        result.Status = Wait(FPid);
+        return result;
+    }
+
+private:
+    int FOutFd = -1;
+    int FErrFd = -1;
+    int FHeldWriter = -1;
+    pid_t FPid;
+    std::string FOut;
+};
+
+// The answer to a line with every key.
+std::string AnswerTo(const std::string& line) {
+    TLaunch launch;
+    launch.In = {TStream::TKind::HeldPipe, {}, line + "\n"};
+    TRunning running(launch);
+    running.CloseInput();
+    return running.Finish().Out;
+}
+
+// Whether the text is the answer, over and over.
+bool Repeats(std::string_view text, std::string_view answer) {
+    if (text.size() % answer.size() != 0)
+        return false;
+    for (; !text.empty(); text.remove_prefix(answer.size()))
+        if (!text.starts_with(answer))
+            return false;
+    return true;
+}
+
+const int StopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// A signal that comes while the program waits for more input ends the wait at once, after the
+// answers before it, with the signal's status.
+TEST_F(BatchProgram, a_stop_signal_ends_a_wait_for_input) {
+    const std::string answer = AnswerTo("a+b");
+    for (const int signal : StopSignals) {
+        TLaunch launch;
+        launch.In = {TStream::TKind::HeldPipe, {}, "a+b\n"};
+        TRunning running(launch);
+        ASSERT_TRUE(running.ReadLines(1)) << strsignal(signal);
+        running.Signal(signal);
+        const TResult result = running.Finish();
+        EXPECT_EQ(result.Status, 128 + signal) << strsignal(signal);
+        EXPECT_EQ(result.Out, answer) << strsignal(signal);
+        EXPECT_EQ(result.Err, "") << strsignal(signal);
+    }
+}
+
+// Answers go out whole: a signal in the middle of a run ends it after the answer being written,
+// into a file as into a pipe.
+TEST_F(BatchProgram, a_stop_signal_ends_the_run_after_a_whole_answer) {
+    const std::string answer = AnswerTo("a+b");
+    std::string lines;
+    for (int i = 0; i < 1'000'000; ++i)
+        lines += "a+b\n";
+    const std::string input = File("lines.txt", lines);
+    for (const int signal : StopSignals) {
+        for (const bool toFile : {true, false}) {
+            const std::string answers = File("answers.txt", "");
+            TLaunch launch;
+            launch.In = {TStream::TKind::File, input, {}};
+            if (toFile)
+                launch.Out = {TStream::TKind::File, answers, {}};
+            TRunning running(launch);
+            // Signalled once answers have gone out, with many to come.
+            if (toFile) {
+                ASSERT_TRUE(EventuallyHolds([&] { return fs::file_size(answers) > 0; }));
+            } else {
+                ASSERT_TRUE(running.ReadLines(1));
+            }
+            running.Signal(signal);
+            TResult result = running.Finish();
+            if (toFile)
+                result.Out = Contents(answers);
+            const std::string shown = std::string(strsignal(signal)) + (toFile ? ", file" : "");
+            EXPECT_EQ(result.Status, 128 + signal) << shown;
+            EXPECT_GT(result.Out.size(), 0u) << shown;
+            EXPECT_LT(result.Out.size(), answer.size() * 1'000'000) << shown;
+            EXPECT_TRUE(Repeats(result.Out, answer))
+                << shown << ": ends in "
+                << Shown(std::string_view(result.Out).substr(result.Out.size() - 150));
+        }
+    }
+}
+
+// A second signal does not wait for an answer that takes long: the program ends at once, and a
+// file is cut back to its last whole answer.
+TEST_F(BatchProgram, a_second_stop_signal_ends_at_once_and_cuts_a_file_back) {
+    const std::string first = R"js({"input":"a+b","simplified_infix":"(a)+(b)"})js"
+                              "\n";
+    const std::string answers = File("answers.txt", "");
+    TLaunch launch;
+    launch.Args = {"--fields", "input,simplified_infix",
+                   File("lines.txt", "a+b\n" + LeftDeep(16 << 20) + "\nc-c\n")};
+    launch.Out = {TStream::TKind::File, answers, {}};
+    TRunning running(launch);
+    // The long line's answer has begun: its input is going out.
+    ASSERT_TRUE(EventuallyHolds([&] { return fs::file_size(answers) > first.size(); }));
+    running.Signal(SIGINT);
+    running.Signal(SIGTERM);
+    const TResult result = running.Finish();
+    EXPECT_EQ(result.Status, 128 + SIGTERM);
+    const std::string written = Contents(answers);
+    EXPECT_TRUE(written == first) << Shown(written);
+}
+
+struct TStartCase {
+    std::string name;
+    // What comes before the line in the input; with pieces, where the reads cut the line.
+    std::string before;
+    std::vector<std::size_t> cuts;
+};
+
+const TStartCase StartCases[] = {
+    {"after an empty line", "\n", {}},
+    {"after a line of 40 kB", std::string(40'000, 'a') + '\n', {}},
+    {"one byte before the end of a read", std::string(65'534, 'a') + '\n', {}},
+    {"after a line of 200 kB", std::string(200'000, 'a') + '\n', {}},
+    {"through a pipe, cut after its first byte", "", {1}},
+    {"through a pipe, cut after 100 kB and 3 MB", "", {100'000, 3'000'000}},
+};
+
+// The memory that a line takes depends on the line alone: not on the lines before it, nor on
+// where the reads of the input cut it. Under the least limit in which the line alone is answered,
+// plus a little, it is answered wherever it begins.
+TEST_F(BatchProgram, a_long_line_takes_the_same_memory_wherever_it_begins) {
+#ifdef VELMORA_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space, so no limit can be set";
+#endif
+    const std::string line = 'a' + std::string((8 << 20) - 1, ' ');
+    const std::string enabled = R"js({"enabled":true})js"
+                                "\n";
+    const auto answer = [](const TStream& in, rlim_t limit) {
+        TLaunch launch;
+        launch.Args = {"--fields", "enabled"};
+        launch.In = in;
+        launch.AddressSpace = limit;
+        return RunBatch(launch);
+    };
+    const TStream alone{TStream::TKind::File, File("alone.txt", line + '\n'), {}};
+    rlim_t fails = 8 << 20;
+    rlim_t answers = 64 << 20;
+    ASSERT_EQ(answer(alone, answers).Status, 0) << "the line alone needs more than 64 MiB";
+    while (answers - fails > 256 << 10) {
+        const rlim_t middle = (fails + answers) / 2;
+        (answer(alone, middle).Status == 0 ? answers : fails) = middle;
+    }
+    const rlim_t limit = answers + (512 << 10);
+    for (const auto& [name, before, cuts] : StartCases) {
+        TStream in{TStream::TKind::File, File("lines.txt", before + line + '\n'), {}};
+        if (!cuts.empty()) {
+            in = {TStream::TKind::Pieces, {}, {}};
+            std::size_t from = 0;
+            for (const std::size_t cut : cuts) {
+                in.Pieces.push_back(line.substr(from, cut - from));
+                from = cut;
+            }
+            in.Pieces.push_back(line.substr(from) + '\n');
+        }
+        const TResult result = answer(in, limit);
+        EXPECT_EQ(result.Status, 0) << name << ", under " << limit << " bytes: " << result.Err;
+        const std::string answersBefore =
+            answer({TStream::TKind::File, File("before.txt", before), {}}, 0).Out;
+        EXPECT_EQ(result.Out, answersBefore + enabled) << name;
+    }
+}
+
+// Under a memory limit the program either says once that it is out of memory and answers
+// nothing, or answers every exercise, with the key error where one runs out; from the least
+// limit at which it answers, it answers under every larger one.
+TEST_F(BatchProgram, from_the_least_memory_that_answers_every_larger_limit_answers) {
+#ifdef VELMORA_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve terabytes of address space, so no limit can be set";
+#endif
+    TLaunch launch;
+    launch.Args = {"--exercises", "5", "--level", "5", "--seed", "1", "--fields", "input"};
+    rlim_t answeredFrom = 0;
+    const rlim_t least = LeastToStart(launch.Args);
+    for (rlim_t limit = least - (1 << 20); limit <= least + (4 << 20); limit += 64 << 10) {
+        launch.AddressSpace = limit;
+        const TResult result = RunBatch(launch);
+        const auto lines = std::count(result.Out.begin(), result.Out.end(), '\n');
+        if (lines == 0) {
+            EXPECT_EQ(answeredFrom, 0u)
+                << "answered under " << answeredFrom << " bytes, but not under " << limit;
+            // Below what the system needs to load the program, it fails to start at all.
+            EXPECT_TRUE(result.Status > 1 ||
+                        (result.Status == 1 && result.Err == "velmora-batch: out of memory\n"))
+                << "under " << limit << " bytes, status " << result.Status << ": " << result.Err;
+        } else {
+            answeredFrom = answeredFrom == 0 ? limit : answeredFrom;
+            EXPECT_EQ(lines, 5) << "under " << limit << " bytes";
+        }
+    }
+    EXPECT_NE(answeredFrom, 0u);
+}
+
+// A descriptor that would block (O_NONBLOCK), as another program may leave it, is waited for:
+// an input that has nothing yet and an output that is full do not end the run.
+TEST_F(BatchProgram, a_non_blocking_input_and_output_are_waited_for) {
+    const std::string answer = AnswerTo("a+b");
+    TLaunch launch;
+    launch.In = {TStream::TKind::HeldPipe, {}, "a+b\n"};
+    launch.NonBlocking = true;
+    TRunning running(launch);
+    // Answered, the program reads on and finds the pipe empty.
+    ASSERT_TRUE(running.ReadLines(1));
+    std::string more;
+    while (more.size() + 4 <= 65536)
+        more += "a+b\n";
+    // A program that gave up has closed its input: the write fails rather than end the test.
+    std::signal(SIGPIPE, SIG_IGN);
+    ASSERT_EQ(::write(running.HeldWriter(), more.data(), more.size()),
+              static_cast<ssize_t>(more.size()))
+        << running.Finish().Err;
+    // The answers fill the output pipe, which is not read until it is full.
+    const int capacity = ::fcntl(running.OutFd(), F_GETPIPE_SZ);
+    ASSERT_TRUE(EventuallyHolds([&] { return Unread(running.OutFd()) == capacity; }));
+    running.CloseInput();
+    const TResult result = running.Finish();
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Err, "");
+    EXPECT_EQ(result.Out.size(), answer.size() * (1 + more.size() / 4));
+    EXPECT_TRUE(Repeats(result.Out, answer));
+}
+
+struct TOnlyInputCase {
+    std::string name;
+    std::vector<std::string> args;
+    // With {} for the test's folder and {terminal} for a terminal.
+    TStream in;
+    TStream out;
+    std::string answers;
+};
+
+const std::string XMinusZero = R"js({"infix":"(x)-(0)"})js"
+                               "\n";
+
+// Only a regular file that standard output writes into is refused as an input: a terminal or a
+// device that is both, and a file that is only read, are answered.
+const TOnlyInputCase OnlyInputCases[] = {
+    {"a terminal for both",
+     {},
+     {TStream::TKind::Terminal, "{terminal}", {}},
+     {TStream::TKind::Terminal, "{terminal}", {}},
+     XMinusZero},
+    {"/dev/null for both",
+     {"-"},
+     {TStream::TKind::File, "/dev/null", {}},
+     {TStream::TKind::File, "/dev/null", {}},
+     ""},
+    {"a file, output to a pipe", {"{}/in.txt"}, {}, {TStream::TKind::Pipe, {}, {}}, XMinusZero},
+    {"a file and standard input, output to a terminal",
+     {"{}/in.txt", "-"},
+     {TStream::TKind::File, "{}/in.txt", {}},
+     {TStream::TKind::Terminal, "{terminal}", {}},
+     XMinusZero + XMinusZero},
+    {"f >> g",
+     {"{}/in.txt"},
+     {},
+     {TStream::TKind::File, "{}/out.txt", {}, O_WRONLY | O_APPEND},
+     XMinusZero},
+    {"f 1<> g", {"{}/in.txt"}, {}, {TStream::TKind::File, "{}/out.txt", {}, O_RDWR}, XMinusZero},
+    {"- < f >> g",
+     {"-"},
+     {TStream::TKind::File, "{}/in.txt", {}},
+     {TStream::TKind::File, "{}/out.txt", {}, O_WRONLY | O_APPEND},
+     XMinusZero},
+};
+
+TEST_F(BatchProgram, an_input_that_is_not_the_output_file_is_answered) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string terminal = ::ptsname(master);
+    {
+        // Neither an echo of the keys nor a carriage return before each newline.
+        const int slave = ::open(terminal.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        termios settings{};
+        ASSERT_EQ(::tcgetattr(slave, &settings), 0);
+        settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+        ASSERT_EQ(::tcsetattr(slave, TCSANOW, &settings), 0);
+        ::close(slave);
+    }
+    const auto resolved = [&](std::string text) {
+        text = InFolder(std::move(text), Folder());
+        return text == "{terminal}" ? terminal : text;
+    };
+    for (const auto& [name, args, in, out, answers] : OnlyInputCases) {
+        File("in.txt", "x-0\n");
+        const std::string outFile = File("out.txt", "");
+        TLaunch launch;
+        launch.Args = {"--fields", "infix"};
+        for (const std::string& arg : args)
+            launch.Args.push_back(resolved(arg));
+        launch.In = in;
+        launch.In.Path = resolved(in.Path);
+        launch.Out = out;
+        launch.Out.Path = resolved(out.Path);
+        // Typed at the terminal: a line, then the end of the input.
+        if (in.Kind == TStream::TKind::Terminal) {
+            ASSERT_EQ(::write(master, "x-0\n\x04", 5), 5);
+        }
+        const TResult result = RunBatch(launch);
+        EXPECT_EQ(result.Status, 0) << name;
+        EXPECT_EQ(result.Err, "") << name;
+        std::string written = result.Out;
+        if (out.Kind == TStream::TKind::File && launch.Out.Path == outFile)
+            written = Contents(outFile);
+        if (out.Kind == TStream::TKind::Terminal) {
+            pollfd readable{master, POLLIN, 0};
+            char buffer[4096];
+            while (::poll(&readable, 1, 0) == 1 && (readable.revents & POLLIN) != 0) {
+                const ssize_t got = ::read(master, buffer, sizeof buffer);
+                if (got <= 0)
+                    break;
+                written.append(buffer, static_cast<std::size_t>(got));
+            }
+        }
+        EXPECT_EQ(written, answers) << name;
+    }
+    ::close(master);
+}

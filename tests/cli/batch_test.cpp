@@ -368,21 +368,12 @@ TEST(Batch, a_failed_write_throws_the_reason) {
 // The run stops at the first failed write, and what could not be written is dropped: the
 // message that follows flushes the output again, which must neither write it nor throw.
 TEST(Batch, a_flush_after_a_failed_write_neither_writes_again_nor_throws) {
-    int ends[2];
-    ASSERT_EQ(::pipe2(ends, O_NONBLOCK | O_CLOEXEC), 0);
-    const std::string filler(4096, 'f');
-    while (::write(ends[1], filler.data(), filler.size()) > 0) {
-    }
-    batch::TOutput output(ends[1]);
+    const int readOnly = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    batch::TOutput output(readOnly);
     output.Write("lost");
-    EXPECT_THROW(output.Flush(), batch::TWriteError) << "the pipe is full";
-    char buffer[4096];
-    while (::read(ends[0], buffer, sizeof buffer) > 0) {
-    }
-    EXPECT_NO_THROW(output.Flush());
-    EXPECT_EQ(::read(ends[0], buffer, sizeof buffer), -1) << "the flush wrote again";
-    ::close(ends[0]);
-    ::close(ends[1]);
+    EXPECT_THROW(output.Flush(), batch::TWriteError) << "a descriptor open for reading only";
+    EXPECT_NO_THROW(output.Flush()) << "the flush wrote again";
+    ::close(readOnly);
 }
 
 struct QuotingCase {
