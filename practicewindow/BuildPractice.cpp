@@ -39,11 +39,19 @@ QString Caption(TBuildMove move) {
     return TBuildPractice::tr("Правый операнд — второе сверху");
 }
 
+std::array<QPushButton*, std::size(BuildMoves)> MoveButtons(QWidget* parent) {
+    std::array<QPushButton*, std::size(BuildMoves)> buttons{};
+    for (std::size_t move = 0; move < buttons.size(); ++move)
+        buttons[move] = new QPushButton(Caption(BuildMoves[move]), parent);
+    return buttons;
+}
+
 } // namespace
 
 TBuildPractice::TBuildPractice(QWidget* parent)
-    : QWidget(parent), FText(new TMarkedText(tr("Обратная запись"), this)),
-      FTrees(new QListWidget(this)), FFeedback(new TDrillFeedback(this)) {
+    : QWidget(parent), FMoves(MoveButtons(this)),
+      FText(new TMarkedText(tr("Обратная запись"), this)), FTrees(new QListWidget(this)),
+      FFeedback(new TDrillFeedback(this)) {
     FTrees->setAccessibleName(tr("Стек деревьев, верхнее первым"));
     auto* values = new QFormLayout;
     values->addRow(tr("Обратная запись:"), FText);
@@ -51,7 +59,7 @@ TBuildPractice::TBuildPractice(QWidget* parent)
     auto* buttons = new QGridLayout;
     int key = 0;
     for (const TBuildMove move : BuildMoves) {
-        auto* button = new QPushButton(Caption(move), this);
+        QPushButton* button = FMoves[std::size_t(key)];
         button->setAccessibleName(Caption(move));
         auto* shortcut = new QShortcut(QKeySequence(Qt::Key_1 + key), this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
@@ -59,7 +67,7 @@ TBuildPractice::TBuildPractice(QWidget* parent)
         connect(button, &QPushButton::clicked, this, [this, move] { Try(move); });
         connect(shortcut, &QShortcut::activated, this, [this, move] { Try(move); });
         buttons->addWidget(button, key / 2, key % 2);
-        FMoves[key++] = button;
+        ++key;
     }
     auto* column = new QVBoxLayout(this);
     column->addLayout(values);
@@ -87,7 +95,8 @@ void TBuildPractice::Try(TBuildMove move) {
         return;
     const auto refusal = FDrill->Try(move);
     FFeedback->SetMessage(
-        refusal ? tr("«%1» не подходит. %2").arg(Caption(move), TPracticeWords::Cue(*refusal))
+        refusal ? tr("«%1» не подходит. %2")
+                      .arg(Caption(move), TPracticeWords::Sentence(TPracticeWords::Cue(*refusal)))
                 : QString());
     Show();
     if (FDrill->Done())
@@ -99,7 +108,8 @@ void TBuildPractice::Hint() {
         return;
     const TBuildCue cue = FDrill->Hint();
     FFeedback->SetMessage(
-        tr("Подсказка: «%1». %2").arg(Caption(cue.Move), TPracticeWords::Cue(cue)));
+        tr("Подсказка: «%1». %2")
+            .arg(Caption(cue.Move), TPracticeWords::Sentence(TPracticeWords::Cue(cue))));
 }
 
 void TBuildPractice::Show() {
@@ -118,9 +128,11 @@ void TBuildPractice::Show() {
     MoveButton(TBuildMove::RightIsSecond)
         .setText(choosing ? tr("Правый операнд: %1").arg(TreeText(FDrill->Tree(1)))
                           : Caption(TBuildMove::RightIsSecond));
+    FFeedback->SetMistakes(FDrill->Mistakes());
+    // Before the moves are disabled, so that the focus stays in the drill.
+    FFeedback->SetDone(FDrill->Done());
     for (const TBuildMove move : BuildMoves) {
         const bool choice = move == TBuildMove::RightIsTop || move == TBuildMove::RightIsSecond;
         MoveButton(move).setEnabled(!FDrill->Done() && (!choice || choosing));
     }
-    FFeedback->SetMistakes(FDrill->Mistakes());
 }

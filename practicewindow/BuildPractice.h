@@ -3,6 +3,7 @@
 #include "practice/BuildDrill.h"
 
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -37,8 +38,9 @@ private:
     void Show();
 
     std::unique_ptr<TBuildDrill> FDrill;
+    // Made first, so that Tab reaches the moves first and then what the drill shows.
+    std::array<QPushButton*, std::size(BuildMoves)> FMoves;
     TMarkedText* FText;
     QListWidget* FTrees;
-    QPushButton* FMoves[std::size(BuildMoves)];
     TDrillFeedback* FFeedback;
 };

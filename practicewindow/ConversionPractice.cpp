@@ -4,6 +4,7 @@
 #include "practicewindow/PracticeWords.h"
 #include "widgets/KeyHint.h"
 #include "widgets/MarkedText.h"
+#include "widgets/MessageLabel.h"
 #include "widgets/StackColumn.h"
 
 #include <QFormLayout>
@@ -33,10 +34,17 @@ QString Caption(TConversionMove move) {
     return TConversionPractice::tr("Пропустить");
 }
 
+std::array<QPushButton*, std::size(ConversionMoves)> MoveButtons(QWidget* parent) {
+    std::array<QPushButton*, std::size(ConversionMoves)> buttons{};
+    for (std::size_t move = 0; move < buttons.size(); ++move)
+        buttons[move] = new QPushButton(Caption(ConversionMoves[move]), parent);
+    return buttons;
+}
+
 } // namespace
 
 TConversionPractice::TConversionPractice(QWidget* parent)
-    : QWidget(parent), FText(new TMarkedText(tr("Выражение"), this)),
+    : QWidget(parent), FMoves(MoveButtons(this)), FText(new TMarkedText(tr("Выражение"), this)),
       FStack(new TStackColumn(this)), FWritten(new QLineEdit(this)),
       FSteps(new QPushButton(tr("Показать ход &решения"), this)),
       FFeedback(new TDrillFeedback(this)) {
@@ -49,7 +57,7 @@ TConversionPractice::TConversionPractice(QWidget* parent)
     auto* buttons = new QGridLayout;
     int key = 0;
     for (const TConversionMove move : ConversionMoves) {
-        auto* button = new QPushButton(Caption(move), this);
+        QPushButton* button = FMoves[std::size_t(key)];
         button->setAccessibleName(Caption(move));
         auto* shortcut = new QShortcut(QKeySequence(Qt::Key_1 + key), this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
@@ -57,7 +65,7 @@ TConversionPractice::TConversionPractice(QWidget* parent)
         connect(button, &QPushButton::clicked, this, [this, move] { Try(move); });
         connect(shortcut, &QShortcut::activated, this, [this, move] { Try(move); });
         buttons->addWidget(button, key / 3, key % 3);
-        FMoves[key++] = button;
+        ++key;
     }
     FSteps->setAccessibleName(tr("Показать ход решения"));
     FSteps->setToolTip(KeyHint(tr("Открыть «Ход решения» на этом шаге"),
@@ -100,7 +108,8 @@ void TConversionPractice::Try(TConversionMove move) {
         return;
     const auto refusal = FDrill->Try(move);
     FFeedback->SetMessage(
-        refusal ? tr("«%1» не подходит. %2").arg(Caption(move), TPracticeWords::Cue(*refusal))
+        refusal ? tr("«%1» не подходит. %2")
+                      .arg(Caption(move), TPracticeWords::Sentence(TPracticeWords::Cue(*refusal)))
                 : QString());
     Show();
     if (FDrill->Done())
@@ -112,7 +121,8 @@ void TConversionPractice::Hint() {
         return;
     const TConversionCue cue = FDrill->Hint();
     FFeedback->SetMessage(
-        tr("Подсказка: «%1». %2").arg(Caption(cue.Move), TPracticeWords::Cue(cue)));
+        tr("Подсказка: «%1». %2")
+            .arg(Caption(cue.Move), TPracticeWords::Sentence(TPracticeWords::Cue(cue))));
 }
 
 void TConversionPractice::Show() {
@@ -120,6 +130,8 @@ void TConversionPractice::Show() {
     FStack->SetStack(QString::fromLatin1(FDrill->Stack()), false);
     FWritten->setText(QString::fromLatin1(FDrill->Written()));
     FFeedback->SetMistakes(FDrill->Mistakes());
+    // Before the moves are disabled, so that the focus stays in the drill.
+    FFeedback->SetDone(FDrill->Done());
     for (QPushButton* button : FMoves)
         button->setEnabled(!FDrill->Done());
 }

@@ -3,6 +3,7 @@
 #include "practice/ConversionDrill.h"
 
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -43,10 +44,11 @@ private:
     void Show();
 
     std::unique_ptr<TConversionDrill> FDrill;
+    // Made first, so that Tab reaches the moves first and then what the drill shows.
+    std::array<QPushButton*, std::size(ConversionMoves)> FMoves;
     TMarkedText* FText;
     TStackColumn* FStack;
     QLineEdit* FWritten;
-    QPushButton* FMoves[std::size(ConversionMoves)];
     QPushButton* FSteps;
     TDrillFeedback* FFeedback;
 };

@@ -9,6 +9,7 @@
 #include "practicewindow/DrillFeedback.h"
 #include "practicewindow/SimplifyPractice.h"
 #include "widgets/KeyHint.h"
+#include "widgets/MessageLabel.h"
 #include "widgets/Placement.h"
 #include "widgets/ValueLabel.h"
 #include "worksheet/Worksheet.h"
@@ -37,9 +38,10 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
       FOwn(new QPushButton(tr("&Своё выражение"), this)),
       FPrint(new QPushButton(tr("Печать листа…"), this)),
       FExerciseLabel(new TValueLabel(tr("Упражнение"), Qt::ElideRight, this)),
-      FMessage(new QLabel(this)), FTabs(new QTabWidget(this)), FConversion(new TConversionPractice),
-      FBuild(new TBuildPractice), FSimplification(new TSimplifyPractice),
-      FSummary(new QLabel(this)), FClose(new QPushButton(tr("&Закрыть"), this)) {
+      FMessage(new TMessageLabel(tr("Сообщение"), this)), FTabs(new QTabWidget(this)),
+      FConversion(new TConversionPractice), FBuild(new TBuildPractice),
+      FSimplification(new TSimplifyPractice), FSummary(new QLabel(this)),
+      FClose(new QPushButton(tr("&Закрыть"), this)) {
     setWindowTitle(tr("Тренировка"));
     setAccessibleName(windowTitle());
     setAttribute(Qt::WA_DeleteOnClose);
@@ -54,8 +56,6 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     FPrint->setAccessibleName(tr("Печать листа"));
     FPrint->setToolTip(tr("Лист упражнений выбранного уровня с ответами, в файл PDF"));
     FClose->setAccessibleName(tr("Закрыть"));
-    FMessage->setWordWrap(true);
-    FMessage->setAccessibleName(tr("Сообщение"));
     FSummary->setWordWrap(true);
     FSummary->setAccessibleName(tr("Итоги занятия"));
     FSummary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -63,7 +63,7 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     FTabs->setAccessibleName(tr("Части тренировки"));
     FTabs->addTab(FConversion, tr("&Преобразование"));
     FTabs->addTab(FBuild, tr("Построение &дерева"));
-    FTabs->addTab(FSimplification, tr("У&прощение"));
+    FTabs->addTab(FSimplification, tr("Упр&ощение"));
 
     connect(FTabs, &QTabWidget::currentChanged, this, [this] {
         // The move keys follow the tab, unless the tabs are being turned on the tab bar itself.
@@ -99,7 +99,7 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     FClose->setToolTip(
         KeyHint(tr("Закрыть окно"), QList{QKeySequence::mnemonic(FClose->text())} + close->keys()));
     connect(FNew, &QPushButton::clicked, this, [this] {
-        FMessage->clear();
+        FMessage->SetMessage({});
         NewExercise();
     });
     connect(FOwn, &QPushButton::clicked, this, &TPracticeWindow::OwnWanted);
@@ -123,6 +123,22 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
         Finish(TDrillKind::Simplification, drill.Mistakes(), drill.Hints(),
                QString::fromLatin1(tree.ToInfix()));
     });
+    // «Дальше» leads from each drill to the next on the same exercise, and from the last to a new
+    // exercise.
+    const std::array<QWidget*, 3> drills{FConversion, FBuild, FSimplification};
+    const std::array<TDrillFeedback*, 3> feedbacks{&FConversion->Feedback(), &FBuild->Feedback(),
+                                                   &FSimplification->Feedback()};
+    for (std::size_t drill = 0; drill < drills.size(); ++drill) {
+        connect(&feedbacks[drill]->NextButton(), &QPushButton::clicked, this,
+                [this, drill, drills] {
+                    if (drill + 1 == drills.size()) {
+                        FMessage->SetMessage({});
+                        NewExercise();
+                    }
+                    FTabs->setCurrentWidget(drills[(drill + 1) % drills.size()]);
+                    FTabs->currentWidget()->setFocus();
+                });
+    }
     resize(WantedSize);
     ShowSummary();
 }
@@ -131,9 +147,12 @@ TPracticeWindow::~TPracticeWindow() = default;
 
 void TPracticeWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The move keys work as soon as the window opens.
-    if (!event->spontaneous())
+    // The move keys work as soon as the window opens, and the focus shows where they go, as it
+    // would after Tab.
+    if (!event->spontaneous()) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
         FTabs->currentWidget()->setFocus();
+    }
 }
 
 void TPracticeWindow::SetExercise(const std::string& infix, int level) {
@@ -159,14 +178,14 @@ void TPracticeWindow::NewExercise() {
 void TPracticeWindow::TryOwn(const std::string& infix) {
     const TDiagnosis diagnosis = Diagnose(infix);
     if (diagnosis.WellFormed) {
-        FMessage->clear();
+        FMessage->SetMessage({});
         SetExercise(infix, 0);
         return;
     }
     NewExercise();
-    FMessage->setText(tr("Своё выражение не подходит: %1. Вместо него — упражнение уровня %2.")
-                          .arg(TInputWords::Diagnosis(diagnosis))
-                          .arg(FLevel->value()));
+    FMessage->SetMessage(tr("Своё выражение не подходит: %1. Вместо него — упражнение уровня %2.")
+                             .arg(TInputWords::Diagnosis(diagnosis))
+                             .arg(FLevel->value()));
 }
 
 void TPracticeWindow::AskForSheet() {
@@ -187,12 +206,12 @@ void TPracticeWindow::PrintSheet(const QString& path, int count) {
     const std::uint64_t seed = QRandomGenerator::global()->bounded(1'000'000'000u);
     QString error;
     if (TWorksheet::Write(path, count, FLevel->value(), seed, &error))
-        FMessage->setText(tr("Лист сохранён: %1 (уровень %2, зерно %3).")
-                              .arg(QDir::toNativeSeparators(path))
-                              .arg(FLevel->value())
-                              .arg(seed));
+        FMessage->SetMessage(tr("Лист сохранён: %1 (уровень %2, зерно %3).")
+                                 .arg(QDir::toNativeSeparators(path))
+                                 .arg(FLevel->value())
+                                 .arg(seed));
     else
-        FMessage->setText(tr("Лист не сохранён: %1").arg(error));
+        FMessage->SetMessage(tr("Лист не сохранён: %1").arg(error));
 }
 
 void TPracticeWindow::Finish(TDrillKind kind, int mistakes, int hints, const QString& result) {

@@ -17,6 +17,7 @@ class QTabWidget;
 class TBuildPractice;
 class TConversionPractice;
 class TSimplifyPractice;
+class TMessageLabel;
 class TValueLabel;
 
 // «Тренировка»: a window beside the main one in which the learner converts an exercise to
@@ -56,7 +57,7 @@ public:
     // «Печать листа…»: asks for the number of exercises and the file, then PrintSheet.
     [[nodiscard]] QPushButton& PrintButton() const noexcept { return *FPrint; }
     [[nodiscard]] const std::string& Exercise() const noexcept { return FExercise; }
-    [[nodiscard]] QLabel& Message() const noexcept { return *FMessage; }
+    [[nodiscard]] TMessageLabel& Message() const noexcept { return *FMessage; }
     [[nodiscard]] QLabel& Summary() const noexcept { return *FSummary; }
 
 protected:
@@ -86,7 +87,7 @@ private:
     QPushButton* FOwn;
     QPushButton* FPrint;
     TValueLabel* FExerciseLabel;
-    QLabel* FMessage;
+    TMessageLabel* FMessage;
     QTabWidget* FTabs;
     TConversionPractice* FConversion;
     TBuildPractice* FBuild;

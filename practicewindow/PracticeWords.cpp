@@ -8,6 +8,14 @@ QString TPracticeWords::Char(char c) {
     return tr("«%1»").arg(QString::fromLatin1(&c, 1));
 }
 
+QString TPracticeWords::Sentence(const QString& cue) {
+    return cue.isEmpty() ? cue : cue.front().toUpper() + cue.mid(1);
+}
+
+QString TPracticeWords::AfterColon(const QString& cue) {
+    return cue.isEmpty() ? cue : cue.front().toLower() + cue.mid(1);
+}
+
 QString TPracticeWords::Cue(const TConversionCue& cue) {
     const QString c = Char(cue.Char);
     const QString top = Char(cue.Top);
@@ -30,7 +38,8 @@ QString TPracticeWords::Cue(const TConversionCue& cue) {
             return tr("На вершине скобка: %1 идёт в стек.").arg(c);
         return tr("На вершине %1, он связывает слабее, чем %2: %2 идёт в стек.").arg(top, c);
     case TConversionMoveReason::CloseWritesLevel:
-        return tr("У закрывающей скобки все операции над её парой снимаются в запись: снимите %1.")
+        return tr("У закрывающей скобки все операции выше открывающей скобки снимаются в запись: "
+                  "снимите %1.")
             .arg(top);
     case TConversionMoveReason::CloseDropsOpen:
         return tr("На вершине открывающая скобка, пара закрыта: уберите её.");
@@ -82,8 +91,8 @@ QString TPracticeWords::Cue(const TRewriteCue& cue, const TRewriteMove& tried) {
         return tr("Узел выбран верно, но правило %1 в нём не выполняется.")
             .arg(QString::number(tried.Rule));
     case TRewriteMoveReason::EarlierRuleFirst:
-        return tr("Правило %1 тоже выполняется, но правила пробуются по порядку таблицы: раньше "
-                  "выполняется правило %2.")
+        return tr("Правило %1 тоже выполняется, но правила пробуются по порядку таблицы, а "
+                  "правило %2 стоит в таблице раньше.")
             .arg(QString::number(tried.Rule), rule);
     case TRewriteMoveReason::OperandsFirst:
         return tr("Узел %1 выше: операнды узла упрощаются раньше него.")

@@ -17,4 +17,8 @@ public:
     [[nodiscard]] static QString Cue(const TRewriteCue& cue, const TRewriteMove& tried);
     // A character as the sentences name it: «+», «пробел».
     [[nodiscard]] static QString Char(char c);
+    // A cue that opens a sentence, with a capital: «Пробел пропускается.»
+    [[nodiscard]] static QString Sentence(const QString& cue);
+    // A cue that follows a colon, without one: «Подсказка: в узле 3…»
+    [[nodiscard]] static QString AfterColon(const QString& cue);
 };

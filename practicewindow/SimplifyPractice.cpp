@@ -5,7 +5,7 @@
 #include "practicewindow/PracticeWords.h"
 #include "widgets/KeyHint.h"
 
-#include <QComboBox>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -27,14 +27,23 @@ QString RuleText(const TSimplificationRule& rule) {
 } // namespace
 
 TSimplifyPractice::TSimplifyPractice(QWidget* parent)
-    : QWidget(parent), FNodes(new QListWidget(this)), FRules(new QComboBox(this)),
+    : QWidget(parent), FNodes(new QListWidget(this)), FRules(new QListWidget(this)),
       FRewrite(new QPushButton(tr("Переписать"), this)),
       FNothingLeft(new QPushButton(tr("Больше нечего упрощать"), this)),
       FFeedback(new TDrillFeedback(this)) {
     FNodes->setAccessibleName(tr("Узлы дерева"));
     FRules->setAccessibleName(tr("Правило"));
-    for (const TSimplificationRule& rule : SimplificationRules)
-        FRules->addItem(RuleText(rule), rule.Number);
+    // A list rather than a drop-down: all the rules in sight, and the list keeps its name for a
+    // screen reader, which reads the rule chosen as its current item.
+    for (const TSimplificationRule& rule : SimplificationRules) {
+        auto* item = new QListWidgetItem(RuleText(rule), FRules);
+        item->setData(Qt::UserRole, rule.Number);
+    }
+    FRules->setCurrentRow(0);
+    FRules->setMaximumHeight(FRules->sizeHintForRow(0) * FRules->count() +
+                             2 * FRules->frameWidth());
+    // Node numbers and levels line up in columns only in a font of one width.
+    FNodes->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     FRewrite->setAccessibleName(FRewrite->text());
     FNothingLeft->setAccessibleName(FNothingLeft->text());
     auto* rewrite = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
@@ -54,11 +63,14 @@ TSimplifyPractice::TSimplifyPractice(QWidget* parent)
     column->addLayout(buttons);
     column->addWidget(FFeedback);
     const auto rewriteChosen = [this] {
-        Try({false, std::size_t(std::max(0, FNodes->currentRow())), FRules->currentData().toInt()});
+        const QListWidgetItem* rule = FRules->currentItem();
+        Try({false, std::size_t(std::max(0, FNodes->currentRow())),
+             rule ? rule->data(Qt::UserRole).toInt() : 0});
     };
     connect(FRewrite, &QPushButton::clicked, this, rewriteChosen);
     connect(rewrite, &QShortcut::activated, this, rewriteChosen);
     connect(FNodes, &QListWidget::itemActivated, this, rewriteChosen);
+    connect(FRules, &QListWidget::itemActivated, this, rewriteChosen);
     connect(FNothingLeft, &QPushButton::clicked, this, [this] { Try({true, 0, 0}); });
     setFocusProxy(FNodes);
     connect(&FFeedback->HintButton(), &QPushButton::clicked, this, &TSimplifyPractice::Hint);
@@ -77,8 +89,10 @@ void TSimplifyPractice::Try(const TRewriteMove& move) {
     if (!FDrill || FDrill->Done())
         return;
     const auto refusal = FDrill->Try(move);
-    FFeedback->SetMessage(refusal ? tr("Не подходит. %1").arg(TPracticeWords::Cue(*refusal, move))
-                                  : QString());
+    FFeedback->SetMessage(
+        refusal ? tr("Не подходит. %1")
+                      .arg(TPracticeWords::Sentence(TPracticeWords::Cue(*refusal, move)))
+                : QString());
     Show();
     if (FDrill->Done())
         emit Finished();
@@ -88,24 +102,34 @@ void TSimplifyPractice::Hint() {
     if (!FDrill || FDrill->Done())
         return;
     const TRewriteCue cue = FDrill->Hint();
-    FFeedback->SetMessage(tr("Подсказка: %1").arg(TPracticeWords::Cue(cue, cue.Move)));
+    FFeedback->SetMessage(
+        tr("Подсказка: %1").arg(TPracticeWords::AfterColon(TPracticeWords::Cue(cue, cue.Move))));
 }
 
 void TSimplifyPractice::Show() {
     const int row = FNodes->currentRow();
     FNodes->clear();
     const TOutline& items = FDrill->Items();
-    for (std::size_t node = 0; node < std::min(NodeRows, items.Count()); ++node) {
+    const std::size_t rows = std::min(NodeRows, items.Count());
+    // The numbers right-aligned, so that the indents that show the levels line up.
+    const int digits = int(QString::number(rows).size());
+    for (std::size_t node = 0; node < rows; ++node) {
         const TOutline::Item item = items[node];
-        FNodes->addItem(
-            QStringLiteral("%1. %2%3")
-                .arg(node + 1)
-                .arg(QString(2 * (item.Level - 1), QChar(' ')), QString::fromLatin1(item.Text)));
+        const QString text = QString::fromLatin1(item.Text);
+        auto* row = new QListWidgetItem(QStringLiteral("%1. %2%3")
+                                            .arg(node + 1, digits)
+                                            .arg(QString(2 * (item.Level - 1), QChar(' ')), text),
+                                        FNodes);
+        // A screen reader skips the indent: the level is said in words.
+        row->setData(Qt::AccessibleTextRole,
+                     tr("%1. %2, уровень %3").arg(node + 1).arg(text).arg(item.Level));
     }
     if (items.Count() > NodeRows)
         FNodes->addItem(tr("… и ещё %1").arg(items.Count() - NodeRows));
     FNodes->setCurrentRow(std::clamp(row, 0, FNodes->count() - 1));
+    FFeedback->SetMistakes(FDrill->Mistakes());
+    // Before the moves are disabled, so that the focus stays in the drill.
+    FFeedback->SetDone(FDrill->Done());
     FRewrite->setEnabled(!FDrill->Done());
     FNothingLeft->setEnabled(!FDrill->Done());
-    FFeedback->SetMistakes(FDrill->Mistakes());
 }

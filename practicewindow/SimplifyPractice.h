@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-class QComboBox;
 class QListWidget;
 class QPushButton;
 class TDrillFeedback;
@@ -25,7 +24,7 @@ public:
     [[nodiscard]] const TSimplifyDrill* Drill() const noexcept { return FDrill.get(); }
 
     [[nodiscard]] QListWidget& Nodes() const noexcept { return *FNodes; }
-    [[nodiscard]] QComboBox& Rules() const noexcept { return *FRules; }
+    [[nodiscard]] QListWidget& Rules() const noexcept { return *FRules; }
     [[nodiscard]] QPushButton& RewriteButton() const noexcept { return *FRewrite; }
     [[nodiscard]] QPushButton& NothingLeftButton() const noexcept { return *FNothingLeft; }
     [[nodiscard]] TDrillFeedback& Feedback() const noexcept { return *FFeedback; }
@@ -40,7 +39,7 @@ private:
 
     std::unique_ptr<TSimplifyDrill> FDrill;
     QListWidget* FNodes;
-    QComboBox* FRules;
+    QListWidget* FRules;
     QPushButton* FRewrite;
     QPushButton* FNothingLeft;
     TDrillFeedback* FFeedback;

@@ -530,6 +530,18 @@
         <source>Ошибок: %1</source>
         <translation>Mistakes: %1</translation>
     </message>
+    <message>
+        <source>Да&amp;льше</source>
+        <translation>Ne&amp;xt</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>К следующей части тренировки</source>
+        <translation>On to the next part of the practice</translation>
+    </message>
 </context>
 <context>
     <name>TEdit</name>
@@ -753,8 +765,12 @@
         <translation>%1 %2 — the end of the text is marked</translation>
     </message>
     <message>
-        <source>%1%2%3 — отмечен символ %4 из %5: %2</source>
-        <translation>%1%2%3 — character %4 of %5 is marked: %2</translation>
+        <source>пробел</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>%1%2%3 — отмечен символ %4 из %5: %6</source>
+        <translation>%1%2%3 — character %4 of %5 is marked: %6</translation>
     </message>
 </context>
 <context>
@@ -902,7 +918,7 @@
     </message>
     <message>
         <source>&amp;Закрыть</source>
-        <translation>C&amp;lose</translation>
+        <translation>Clos&amp;e</translation>
     </message>
     <message>
         <source>Тренировка</source>
@@ -959,10 +975,6 @@
     <message>
         <source>Построение &amp;дерева</source>
         <translation>Building the &amp;tree</translation>
-    </message>
-    <message>
-        <source>У&amp;прощение</source>
-        <translation>&amp;Simplification</translation>
     </message>
     <message>
         <source>Упражнение:</source>
@@ -1034,6 +1046,10 @@ Mistakes: %2, hints: %3, time: %4.</translation>
         <source>Своё выражение не подходит: %1. Вместо него — упражнение уровня %2.</source>
         <translation>The own expression cannot be practised: %1. Here is an exercise of level %2 instead.</translation>
     </message>
+    <message>
+        <source>Упр&amp;ощение</source>
+        <translation>&amp;Simplification</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeWords</name>
@@ -1072,10 +1088,6 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>На вершине %1, он связывает слабее, чем %2: %2 идёт в стек.</source>
         <translation>%1 is on top and binds less tightly than %2: %2 goes onto the stack.</translation>
-    </message>
-    <message>
-        <source>У закрывающей скобки все операции над её парой снимаются в запись: снимите %1.</source>
-        <translation>At a closing bracket every operation above its partner is popped and written: pop %1.</translation>
     </message>
     <message>
         <source>На вершине открывающая скобка, пара закрыта: уберите её.</source>
@@ -1130,16 +1142,20 @@ Mistakes: %2, hints: %3, time: %4.</translation>
         <translation>The node is right, but rule %1 does not hold there.</translation>
     </message>
     <message>
-        <source>Правило %1 тоже выполняется, но правила пробуются по порядку таблицы: раньше выполняется правило %2.</source>
-        <translation>Rule %1 holds too, but the rules are tried in the table&apos;s order: rule %2 holds first.</translation>
-    </message>
-    <message>
         <source>Узел %1 выше: операнды узла упрощаются раньше него.</source>
         <translation>Node %1 is higher up: a node&apos;s operands are simplified before it.</translation>
     </message>
     <message>
         <source>В узле %1 правило выполняется, но обход снизу вверх и слева направо раньше приходит к узлу %2.</source>
         <translation>A rule holds at node %1, but the pass, bottom-up and left to right, reaches node %2 first.</translation>
+    </message>
+    <message>
+        <source>У закрывающей скобки все операции выше открывающей скобки снимаются в запись: снимите %1.</source>
+        <translation>At a closing bracket every operation above the opening bracket is popped and written: pop %1.</translation>
+    </message>
+    <message>
+        <source>Правило %1 тоже выполняется, но правила пробуются по порядку таблицы, а правило %2 стоит в таблице раньше.</source>
+        <translation>Rule %1 holds too, but the rules are tried in the table&apos;s order, and rule %2 comes earlier in the table.</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1320,10 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>… и ещё %1</source>
         <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>%1. %2, уровень %3</source>
+        <translation>%1. %2, level %3</translation>
     </message>
 </context>
 <context>

@@ -13,11 +13,12 @@
 #include "stepswindow/StepsTable.h"
 #include "stepswindow/StepsWindow.h"
 #include "tests/QtTestMain.h"
+#include "widgets/MessageLabel.h"
 #include "window/UMain.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
-#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <array>
 #include <memory>
 
 // The practice window as the program offers it: the main window with both entries installed on
@@ -187,7 +189,7 @@ private slots:
         }
         QCOMPARE(pane.Written().text(), written);
         QCOMPARE(pane.Feedback().Mistakes().text(), QString("Ошибок: %1").arg(mistakes));
-        QVERIFY(pane.Feedback().Message().text().startsWith("Готово: " + written));
+        QVERIFY(pane.Feedback().Message().Message().startsWith("Готово: " + written));
         QVERIFY(window.Summary().text().contains("преобразование, свои выражения: упражнений 1"));
     }
 
@@ -202,20 +204,20 @@ private slots:
         QCOMPARE(pane.Written().text(), "");
         QCOMPARE(pane.Written().accessibleName(), "Записано");
         QVERIFY(pane.Written().isReadOnly());
-        QCOMPARE(pane.Feedback().Message().text(),
+        QCOMPARE(pane.Feedback().Message().Message(),
                  "«В запись» не подходит. Открывающая скобка идёт в стек.");
         for (const TConversionMove move :
              {TConversionMove::Push, TConversionMove::Write, TConversionMove::Push}) {
             QTest::mouseClick(&pane.MoveButton(move), Qt::LeftButton);
         }
         QTest::mouseClick(&pane.Feedback().HintButton(), Qt::LeftButton);
-        QCOMPARE(pane.Feedback().Message().text(),
+        QCOMPARE(pane.Feedback().Message().Message(),
                  "Подсказка: «В запись». «b» — операнд: он сразу идёт в запись.");
         QTest::mouseClick(&pane.MoveButton(TConversionMove::Write), Qt::LeftButton);
         QTest::mouseClick(&pane.MoveButton(TConversionMove::Push), Qt::LeftButton);
-        QCOMPARE(pane.Feedback().Message().text(),
-                 "«В стек» не подходит. У закрывающей скобки все операции над её парой снимаются "
-                 "в запись: снимите «+».");
+        QCOMPARE(pane.Feedback().Message().Message(),
+                 "«В стек» не подходит. У закрывающей скобки все операции выше открывающей "
+                 "скобки снимаются в запись: снимите «+».");
     }
 
     void show_steps_opens_the_conversion_at_the_drill_step_data() {
@@ -291,10 +293,10 @@ private slots:
         QCOMPARE(pane.MoveButton(TBuildMove::RightIsSecond).text(), "Правый операнд: a");
         QTest::mouseClick(&pane.MoveButton(TBuildMove::RightIsSecond), Qt::LeftButton);
         QCOMPARE(pane.Feedback().Mistakes().text(), "Ошибок: 1");
-        QVERIFY(pane.Feedback().Message().text().contains("это правый операнд «-»"));
+        QVERIFY(pane.Feedback().Message().Message().contains("это правый операнд «-»"));
         QTest::mouseClick(&pane.MoveButton(TBuildMove::RightIsTop), Qt::LeftButton);
         QCOMPARE(pane.Trees().count(), 1);
-        QVERIFY(pane.Feedback().Message().text().startsWith("Готово: (a)-(b)\nОшибок: 1"));
+        QVERIFY(pane.Feedback().Message().Message().startsWith("Готово: (a)-(b)\nОшибок: 1"));
     }
 
     void simplify_takes_node_and_rule_then_nothing_left() {
@@ -307,12 +309,12 @@ private slots:
         QCOMPARE(pane.Rules().count(), 8);
         const auto pick = [&](int row, int rule) {
             pane.Nodes().setCurrentRow(row);
-            pane.Rules().setCurrentIndex(rule - 1);
+            pane.Rules().setCurrentRow(rule - 1);
             QTest::mouseClick(&pane.RewriteButton(), Qt::LeftButton);
         };
         pick(0, 6);
         QCOMPARE(pane.Feedback().Mistakes().text(), "Ошибок: 1");
-        QCOMPARE(pane.Feedback().Message().text(),
+        QCOMPARE(pane.Feedback().Message().Message(),
                  "Не подходит. Узел 1 выше: операнды узла упрощаются раньше него.");
         pick(2, 2);
         QCOMPARE(pane.Nodes().count(), 3);
@@ -320,7 +322,7 @@ private slots:
         QCOMPARE(pane.Nodes().count(), 1);
         QCOMPARE(pane.Nodes().item(0)->text(), "1. 0");
         QTest::mouseClick(&pane.NothingLeftButton(), Qt::LeftButton);
-        QVERIFY(pane.Feedback().Message().text().startsWith("Готово: 0\nОшибок: 1"));
+        QVERIFY(pane.Feedback().Message().Message().startsWith("Готово: 0\nОшибок: 1"));
         QVERIFY(window.Summary().text().contains("упрощение, свои выражения: упражнений 1, "
                                                  "ошибок 1"));
     }
@@ -330,13 +332,14 @@ private slots:
         window.Level().setValue(2);
         MainForm->Einput->setText("a+");
         QTest::mouseClick(&window.OwnButton(), Qt::LeftButton);
-        QCOMPARE(window.Message().text(), "Своё выражение не подходит: запись не закончена: в "
-                                          "конце оператор +. Вместо него — упражнение уровня 2.");
+        QCOMPARE(window.Message().Message(),
+                 "Своё выражение не подходит: запись не закончена: в "
+                 "конце оператор +. Вместо него — упражнение уровня 2.");
         QVERIFY(window.Exercise().find('(') != std::string::npos);
         MainForm->Einput->setText("x*(y+0)");
         QTest::mouseClick(&window.OwnButton(), Qt::LeftButton);
         QCOMPARE(window.Exercise(), "x*(y+0)");
-        QCOMPARE(window.Message().text(), "");
+        QCOMPARE(window.Message().Message(), "");
     }
 
     void prints_a_worksheet_or_says_why_not() {
@@ -348,10 +351,202 @@ private slots:
         QFile sheet(path);
         QVERIFY(sheet.open(QIODevice::ReadOnly));
         QCOMPARE(sheet.read(5), "%PDF-");
-        QVERIFY(
-            window.Message().text().startsWith("Лист сохранён: " + path + " (уровень 1, зерно "));
+        QVERIFY(window.Message().Message().startsWith("Лист сохранён: " + path +
+                                                      " (уровень 1, зерно "));
         window.PrintSheet(folder.filePath("missing/sheet.pdf"), 2);
-        QVERIFY(window.Message().text().startsWith("Лист не сохранён: "));
+        QVERIFY(window.Message().Message().startsWith("Лист не сохранён: "));
+    }
+
+    // Each drill done by its keys on "a+b", from the focus that the drill's tab gives; the
+    // simplification has nothing to rewrite and ends on «Больше нечего упрощать».
+    void each_drill_ends_with_the_focus_on_next_and_digits_leave_the_level_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("conversion") << 0 << "1213";
+        QTest::newRow("build") << 1 << "1123";
+        QTest::newRow("simplification") << 2 << "";
+    }
+
+    void each_drill_ends_with_the_focus_on_next_and_digits_leave_the_level() {
+        QFETCH(int, tab);
+        QFETCH(QString, keys);
+        Convert("a+b");
+        TPracticeWindow& window = OpenActive();
+        window.Tabs().setCurrentIndex(tab);
+        window.Tabs().currentWidget()->setFocus();
+        const std::array<TDrillFeedback*, 3> feedbacks{&window.Conversion().Feedback(),
+                                                       &window.Build().Feedback(),
+                                                       &window.Simplification().Feedback()};
+        TDrillFeedback& feedback = *feedbacks[std::size_t(tab)];
+        QVERIFY(feedback.HintButton().isEnabled());
+        QVERIFY(!feedback.NextButton().isVisible());
+        for (const QChar key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key.unicode()));
+        if (tab == 2)
+            QTest::mouseClick(&window.Simplification().NothingLeftButton(), Qt::LeftButton);
+        QVERIFY(feedback.Message().Message().startsWith("Готово: "));
+        QCOMPARE(QApplication::focusWidget(), &feedback.NextButton());
+        QVERIFY(!feedback.HintButton().isEnabled());
+        for (const Qt::Key digit : {Qt::Key_1, Qt::Key_3, Qt::Key_5})
+            QTest::keyClick(QApplication::focusWidget(), digit);
+        QCOMPARE(window.Level().value(), 1);
+        QCOMPARE(window.Exercise(), "a+b");
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(window.Tabs().currentIndex(), (tab + 1) % 3);
+        QVERIFY(window.Tabs().currentWidget()->isAncestorOf(QApplication::focusWidget()));
+        // After the last drill, a new exercise at the level chosen.
+        QCOMPARE(window.Exercise() == "a+b", tab != 2);
+    }
+
+    void mnemonics_are_unique_in_the_window() {
+        TPracticeWindow& window = OpenActive();
+        // A drill's «Дальше» is in every tab, only one of which is shown at a time.
+        QSet<QString> texts;
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->buddy())
+                texts << label->text();
+        for (int tab = 0; tab < window.Tabs().count(); ++tab)
+            texts << window.Tabs().tabText(tab);
+        QMap<QString, QString> owners;
+        for (const QString& text : texts) {
+            const QString key = QKeySequence::mnemonic(text).toString();
+            if (key.isEmpty())
+                continue;
+            QVERIFY2(!owners.contains(key), qPrintable(owners[key] + " / " + text));
+            owners[key] = text;
+        }
+        QVERIFY(owners.size() >= 8);
+    }
+
+    void focus_shows_from_the_start() {
+        TPracticeWindow& window = OpenActive();
+        QVERIFY(window.testAttribute(Qt::WA_KeyboardFocusChange));
+    }
+
+    void tab_reaches_every_control_of_a_drill_both_ways_data() {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("conversion") << 0;
+        QTest::newRow("build") << 1;
+        QTest::newRow("simplification") << 2;
+    }
+
+    void tab_reaches_every_control_of_a_drill_both_ways() {
+        QFETCH(int, tab);
+        Convert("(a+b)*c");
+        TPracticeWindow& window = OpenActive();
+        window.Tabs().setCurrentIndex(tab);
+        QWidget& drill = *window.Tabs().currentWidget();
+        drill.setFocus();
+        QSet<QWidget*> wanted;
+        for (QWidget* control : drill.findChildren<QWidget*>())
+            if ((control->focusPolicy() & Qt::TabFocus) && control->isVisible() &&
+                control->isEnabled())
+                wanted << control;
+        QVERIFY(wanted.size() >= 5);
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            drill.setFocus();
+            QSet<QWidget*> reached;
+            for (int press = 0; press < 60; ++press) {
+                reached << QApplication::focusWidget();
+                QTest::keyClick(QApplication::focusWidget(), key);
+            }
+            QCOMPARE(wanted - reached, QSet<QWidget*>());
+        }
+    }
+
+    // The result of a build of a long sum is a fully bracketed text with no blank.
+    void a_long_result_wraps_and_the_window_keeps_its_width() {
+        QString text = "a";
+        for (char operand = 'b'; operand <= 'z'; ++operand)
+            text += QStringLiteral("+%1").arg(QChar(operand));
+        Convert(text);
+        TPracticeWindow& window = OpenActive();
+        const int width = window.width();
+        TBuildPractice& pane = window.Build();
+        window.Tabs().setCurrentWidget(&pane);
+        QTest::mouseClick(&pane.MoveButton(TBuildMove::LeafPush), Qt::LeftButton);
+        for (int operand = 1; operand < 26; ++operand) {
+            QTest::mouseClick(&pane.MoveButton(TBuildMove::LeafPush), Qt::LeftButton);
+            QTest::mouseClick(&pane.MoveButton(TBuildMove::NodeFromTwo), Qt::LeftButton);
+            QTest::mouseClick(&pane.MoveButton(TBuildMove::RightIsTop), Qt::LeftButton);
+        }
+        QVERIFY(pane.Drill()->Done());
+        QVERIFY(pane.Feedback().Message().Message().size() > 150);
+        QApplication::processEvents();
+        QCOMPARE(window.width(), width);
+        QVERIFY(window.minimumSizeHint().width() <= width);
+    }
+
+    void screen_readers_hear_what_is_shown() {
+        Convert("0*(a+0)");
+        TPracticeWindow& window = OpenActive();
+        MainForm->Einput->setText("a+");
+        QTest::mouseClick(&window.OwnButton(), Qt::LeftButton);
+        QAccessibleInterface* message = QAccessible::queryAccessibleInterface(&window.Message());
+        QCOMPARE(message->text(QAccessible::Name), "Сообщение");
+        QCOMPARE(message->text(QAccessible::Description), window.Message().Message());
+        QVERIFY(window.Message().Message().startsWith("Своё выражение не подходит"));
+
+        MainForm->Einput->setText("0*(a+0)");
+        QTest::mouseClick(&window.OwnButton(), Qt::LeftButton);
+        TSimplifyPractice& pane = window.Simplification();
+        pane.Rules().setCurrentRow(4);
+        QAccessibleInterface* rules = QAccessible::queryAccessibleInterface(&pane.Rules());
+        QCOMPARE(rules->text(QAccessible::Name), "Правило");
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&pane.Nodes());
+        QStringList rows;
+        for (int row = 0; row < pane.Nodes().count(); ++row)
+            rows << pane.Nodes().item(row)->data(Qt::AccessibleTextRole).toString();
+        QCOMPARE(rows, QStringList({"1. *, уровень 1", "2. 0, уровень 2", "3. +, уровень 2",
+                                    "4. a, уровень 3", "5. 0, уровень 3"}));
+        QVERIFY(node);
+    }
+
+    void words_of_refusals_and_hints_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a blank, a sentence of its own")
+            << "a+ b"
+            << "WPW"
+            << "«В запись» не подходит. Пробел пропускается.";
+        QTest::newRow("a hint after a colon") << "0*(a+0)"
+                                              << "?"
+                                              << "Подсказка: в узле 3 («+») выполняется "
+                                                 "правило 2, и обход снизу вверх "
+                                                 "приходит туда следующим.";
+        QTest::newRow("the earlier rule") << "0*1"
+                                          << "1:8"
+                                          << "Не подходит. Правило 8 тоже выполняется, "
+                                             "но правила пробуются по порядку таблицы, "
+                                             "а правило 6 стоит в таблице раньше.";
+    }
+
+    // Moves are conversion moves (W, P, O, D, S), a node and a rule of the simplification
+    // ("1:8"), or a hint in the simplification ("?").
+    void words_of_refusals_and_hints() {
+        QFETCH(QString, text);
+        QFETCH(QString, moves);
+        QFETCH(QString, said);
+        Convert(text);
+        TPracticeWindow& window = OpenActive();
+        const TDrillFeedback* feedback = &window.Conversion().Feedback();
+        if (moves == "?") {
+            feedback = &window.Simplification().Feedback();
+            QTest::mouseClick(&feedback->HintButton(), Qt::LeftButton);
+        } else if (moves.contains(':')) {
+            TSimplifyPractice& pane = window.Simplification();
+            feedback = &pane.Feedback();
+            pane.Nodes().setCurrentRow(moves.section(':', 0, 0).toInt() - 1);
+            pane.Rules().setCurrentRow(moves.section(':', 1).toInt() - 1);
+            QTest::mouseClick(&pane.RewriteButton(), Qt::LeftButton);
+        } else {
+            Make(window.Conversion(), moves);
+        }
+        QCOMPARE(feedback->Message().Message(), said);
     }
 
     void every_control_has_an_accessible_name() {
