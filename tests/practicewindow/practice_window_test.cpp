@@ -457,11 +457,12 @@ private slots:
         }
     }
 
-    // The result of a build of a long sum is a fully bracketed text with no blank.
+    // The result of a build of a long product is a fully bracketed text in which the rules of
+    // line breaking find no place to break: no blank, and «)*(» holds together.
     void a_long_result_wraps_and_the_window_keeps_its_width() {
         QString text = "a";
         for (char operand = 'b'; operand <= 'z'; ++operand)
-            text += QStringLiteral("+%1").arg(QChar(operand));
+            text += QStringLiteral("*%1").arg(QChar(operand));
         Convert(text);
         TPracticeWindow& window = OpenActive();
         const int width = window.width();

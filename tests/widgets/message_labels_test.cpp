@@ -49,7 +49,7 @@ private slots:
     void a_long_formula_wraps_instead_of_widening_its_window() {
         QString formula = "(a)";
         for (char operand = 'b'; operand <= 'z'; ++operand)
-            formula = QStringLiteral("(%1)+(%2)").arg(formula).arg(QChar(operand));
+            formula = QStringLiteral("(%1)*(%2)").arg(formula).arg(QChar(operand));
         QWidget window;
         auto* message = new TMessageLabel("Пояснение");
         auto* column = new QVBoxLayout(&window);
