@@ -1,5 +1,6 @@
 // Trees a million operators deep: every operation must work without recursing once per level.
 #include "core/Outline.h"
+#include "core/PlainInfix.h"
 #include "core/SimplifyObserver.h"
 #include "core/UTree.h"
 
@@ -72,6 +73,9 @@ TEST_P(DeepTree, builds_lists_renders_and_releases_without_overflowing) {
     EXPECT_EQ(outline[deepest], (TOutline::Item{static_cast<int>(Operators) + 1, "a"}));
 
     EXPECT_TRUE(tree->ToInfix() == GetParam().infix()) << "the infix text is not the chain's";
+    // A left-deep chain needs no brackets; a right-deep one a pair round every right operand.
+    const std::size_t pairs = GetParam().leftSide ? 0 : Operators - 1;
+    EXPECT_EQ(PlainInfix(*tree).size(), 2 * Operators + 1 + 2 * pairs);
 
     tree->BuildFromPostfix(GetParam().make('+', 'a'));
     tree.reset();

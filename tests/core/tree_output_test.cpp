@@ -1,4 +1,5 @@
 #include "core/Outline.h"
+#include "core/PlainInfix.h"
 #include "core/UTree.h"
 #include "tests/core/TreeText.h"
 
@@ -10,32 +11,40 @@ struct OutputCase {
     std::string postfix;
     std::string outline;
     std::string infix;
+    // In the fewest brackets that keep the tree.
+    std::string plain;
 };
 
 class TreeOutput : public testing::TestWithParam<OutputCase> {};
 
-TEST_P(TreeOutput, lists_the_outline_and_renders_bracketed_infix) {
+TEST_P(TreeOutput, lists_the_outline_and_renders_bracketed_and_plain_infix) {
     const auto tree = Built(GetParam().postfix);
     TOutline outline;
     tree->Display(outline);
     EXPECT_EQ(outline.Format(), GetParam().outline);
     EXPECT_EQ(tree->ToInfix(), GetParam().infix);
+    EXPECT_EQ(PlainInfix(*tree), GetParam().plain);
 }
 
 const OutputCase ExamplesCases[] = {
-    {"a ", "1:a", "a"},
-    {"7 ", "1:7", "7"},
-    {"a b +", "1:+ 2:a 2:b", "(a)+(b)"},
-    {"a b -", "1:- 2:a 2:b", "(a)-(b)"},
-    {"a b - c -", "1:- 2:- 3:a 3:b 2:c", "((a)-(b))-(c)"},
-    {"a b c - -", "1:- 2:a 2:- 3:b 3:c", "(a)-((b)-(c))"},
-    {"a b c *+", "1:+ 2:a 2:* 3:b 3:c", "(a)+((b)*(c))"},
-    {"a b + c *", "1:* 2:+ 3:a 3:b 2:c", "((a)+(b))*(c)"},
-    {"a b 0 + *", "1:* 2:a 2:+ 3:b 3:0", "(a)*((b)+(0))"},
-    {"x y / z /", "1:/ 2:/ 3:x 3:y 2:z", "((x)/(y))/(z)"},
-    {"a b + c d - *", "1:* 2:+ 3:a 3:b 2:- 3:c 3:d", "((a)+(b))*((c)-(d))"},
-    {"2 x 1 + * y 3 /-", "1:- 2:* 3:2 3:+ 4:x 4:1 2:/ 3:y 3:3", "((2)*((x)+(1)))-((y)/(3))"},
-    {"A Z 9 * -", "1:- 2:A 2:* 3:Z 3:9", "(A)-((Z)*(9))"},
+    {"a ", "1:a", "a", "a"},
+    {"7 ", "1:7", "7", "7"},
+    {"a b +", "1:+ 2:a 2:b", "(a)+(b)", "a+b"},
+    {"a b -", "1:- 2:a 2:b", "(a)-(b)", "a-b"},
+    {"a b - c -", "1:- 2:- 3:a 3:b 2:c", "((a)-(b))-(c)", "a-b-c"},
+    {"a b c - -", "1:- 2:a 2:- 3:b 3:c", "(a)-((b)-(c))", "a-(b-c)"},
+    {"a b c + +", "1:+ 2:a 2:+ 3:b 3:c", "(a)+((b)+(c))", "a+(b+c)"},
+    {"a b c *+", "1:+ 2:a 2:* 3:b 3:c", "(a)+((b)*(c))", "a+b*c"},
+    {"a b * c +", "1:+ 2:* 3:a 3:b 2:c", "((a)*(b))+(c)", "a*b+c"},
+    {"a b + c *", "1:* 2:+ 3:a 3:b 2:c", "((a)+(b))*(c)", "(a+b)*c"},
+    {"a b 0 + *", "1:* 2:a 2:+ 3:b 3:0", "(a)*((b)+(0))", "a*(b+0)"},
+    {"x y / z /", "1:/ 2:/ 3:x 3:y 2:z", "((x)/(y))/(z)", "x/y/z"},
+    {"x y z * /", "1:/ 2:x 2:* 3:y 3:z", "(x)/((y)*(z))", "x/(y*z)"},
+    {"x y / z *", "1:* 2:/ 3:x 3:y 2:z", "((x)/(y))*(z)", "x/y*z"},
+    {"a b + c d - *", "1:* 2:+ 3:a 3:b 2:- 3:c 3:d", "((a)+(b))*((c)-(d))", "(a+b)*(c-d)"},
+    {"2 x 1 + * y 3 /-", "1:- 2:* 3:2 3:+ 4:x 4:1 2:/ 3:y 3:3", "((2)*((x)+(1)))-((y)/(3))",
+     "2*(x+1)-y/3"},
+    {"A Z 9 * -", "1:- 2:A 2:* 3:Z 3:9", "(A)-((Z)*(9))", "A-Z*9"},
 };
 INSTANTIATE_TEST_SUITE_P(Examples, TreeOutput, testing::ValuesIn(ExamplesCases));
 
@@ -46,6 +55,7 @@ TEST(TreeOutputEdges, the_empty_tree_lists_nothing_and_renders_the_empty_text) {
     tree.Display(outline);
     EXPECT_EQ(outline.Count(), 0u);
     EXPECT_EQ(tree.ToInfix(), "");
+    EXPECT_EQ(PlainInfix(tree), "");
 }
 
 TEST(TreeOutputEdges, listing_twice_clears_the_list_first) {

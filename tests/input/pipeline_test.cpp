@@ -1,10 +1,12 @@
 // Typed text through the convert and simplify commands' chain of operations.
 #include "core/Outline.h"
+#include "core/PlainInfix.h"
 #include "core/SimplifyObserver.h"
 #include "core/UTree.h"
 #include "input/InfixToPostfix.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -132,6 +134,34 @@ TEST(TypedConvert, convert_lists_the_outline_and_a_later_simplify_lists_it_again
     tree.Display(outline);
     EXPECT_EQ(outline.Format(), "1:b");
     EXPECT_EQ(tree.ToInfix(), "b");
+}
+
+// Random trees of up to 15 operands over every operator, in every grouping: the text in the
+// fewest brackets must still say exactly which tree it is.
+TEST(PlainInfixRoundTrip, the_plain_text_of_any_tree_converts_back_to_that_tree) {
+    std::mt19937 random(2026);
+    for (int round = 0; round < 3000; ++round) {
+        const int operands = 1 + int(random() % 15);
+        std::string postfix;
+        int written = 0;
+        int trees = 0;
+        while (written < operands || trees > 1) {
+            if (written < operands && (trees < 2 || random() % 2 == 0)) {
+                postfix += "ab01"[random() % 4];
+                ++written;
+                ++trees;
+            } else {
+                postfix += "+-*/"[random() % 4];
+                --trees;
+            }
+            postfix += ' ';
+        }
+        TTree tree;
+        tree.BuildFromPostfix(postfix);
+        TTree again;
+        again.BuildFromPostfix(InfixToPostfix(PlainInfix(tree)));
+        ASSERT_EQ(again.ToInfix(), tree.ToInfix()) << PlainInfix(tree);
+    }
 }
 
 } // namespace
