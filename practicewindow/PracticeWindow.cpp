@@ -7,6 +7,7 @@
 #include "practicewindow/BuildPractice.h"
 #include "practicewindow/ConversionPractice.h"
 #include "practicewindow/DrillFeedback.h"
+#include "practicewindow/PracticeWords.h"
 #include "practicewindow/SimplifyPractice.h"
 #include "widgets/KeyHint.h"
 #include "widgets/MessageLabel.h"
@@ -113,7 +114,7 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     connect(FBuild, &TBuildPractice::Finished, this, [this] {
         const TBuildDrill& drill = *FBuild->Drill();
         Finish(TDrillKind::Build, drill.Mistakes(), drill.Hints(),
-               QString::fromLatin1(drill.Tree(0).ToInfix()));
+               TPracticeWords::Tree(drill.Tree(0)));
     });
     connect(FSimplification, &TSimplifyPractice::Finished, this, [this] {
         const TSimplifyDrill& drill = *FSimplification->Drill();
@@ -121,7 +122,7 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
         tree.BuildFromPostfix(drill.Postfix());
         tree.Simplify();
         Finish(TDrillKind::Simplification, drill.Mistakes(), drill.Hints(),
-               QString::fromLatin1(tree.ToInfix()));
+               TPracticeWords::Tree(tree));
     });
     // «Дальше» leads from each drill to the next on the same exercise, and from the last to a new
     // exercise.

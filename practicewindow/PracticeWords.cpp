@@ -1,11 +1,24 @@
 #include "practicewindow/PracticeWords.h"
 
+#include "core/PlainInfix.h"
 #include "core/SimplificationRules.h"
+#include "core/UTree.h"
 
 QString TPracticeWords::Char(char c) {
     if (c == ' ')
         return tr("пробел");
     return tr("«%1»").arg(QString::fromLatin1(&c, 1));
+}
+
+QString TPracticeWords::Tree(const TTree& tree) {
+    constexpr std::size_t Limit = 300;
+    const auto cut = [](const std::string& text) {
+        return text.size() <= Limit ? QString::fromLatin1(text)
+                                    : QString::fromLatin1(text.substr(0, Limit)) + QChar(0x2026);
+    };
+    const std::string plain = PlainInfix(tree);
+    const std::string full = tree.ToInfix();
+    return plain == full ? cut(plain) : QStringLiteral("%1   %2").arg(cut(plain), cut(full));
 }
 
 QString TPracticeWords::Sentence(const QString& cue) {

@@ -4,6 +4,8 @@
 #include "practicewindow/DrillFeedback.h"
 #include "practicewindow/PracticeWords.h"
 #include "widgets/KeyHint.h"
+#include "widgets/TreeDrawing.h"
+#include "widgets/TreePicture.h"
 
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -27,12 +29,18 @@ QString RuleText(const TSimplificationRule& rule) {
 } // namespace
 
 TSimplifyPractice::TSimplifyPractice(QWidget* parent)
-    : QWidget(parent), FNodes(new QListWidget(this)), FRules(new QListWidget(this)),
-      FRewrite(new QPushButton(tr("Переписать"), this)),
+    : QWidget(parent), FNodes(new QListWidget(this)), FPicture(new TTreePicture(this)),
+      FRules(new QListWidget(this)), FRewrite(new QPushButton(tr("Переписать"), this)),
       FNothingLeft(new QPushButton(tr("Больше нечего упрощать"), this)),
       FFeedback(new TDrillFeedback(this)) {
     FNodes->setAccessibleName(tr("Узлы дерева"));
     FRules->setAccessibleName(tr("Правило"));
+    FPicture->setAccessibleName(tr("Рисунок дерева"));
+    FPicture->SetNumbered(true);
+    FPicture->setMinimumHeight(150);
+    // The node picked in the list is the node ringed in the picture.
+    connect(FNodes, &QListWidget::currentRowChanged, FPicture,
+            [this](int row) { FPicture->SetHighlight(row); });
     // A list rather than a drop-down: all the rules in sight, and the list keeps its name for a
     // screen reader, which reads the rule chosen as its current item.
     for (const TSimplificationRule& rule : SimplificationRules) {
@@ -52,14 +60,17 @@ TSimplifyPractice::TSimplifyPractice(QWidget* parent)
                                  rewrite->keys() + QList{QKeySequence(Qt::Key_Return)}));
     FRewrite->setDefault(true);
     auto* values = new QFormLayout;
-    values->addRow(tr("Дерево:"), FNodes);
+    auto* tree = new QHBoxLayout;
+    tree->addWidget(FNodes, 1);
+    tree->addWidget(FPicture, 2);
+    values->addRow(tr("Дерево:"), tree);
     values->addRow(tr("Правило:"), FRules);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(FRewrite);
     buttons->addWidget(FNothingLeft);
     buttons->addStretch();
     auto* column = new QVBoxLayout(this);
-    column->addLayout(values);
+    column->addLayout(values, 1);
     column->addLayout(buttons);
     column->addWidget(FFeedback);
     const auto rewriteChosen = [this] {
@@ -108,6 +119,7 @@ void TSimplifyPractice::Hint() {
 
 void TSimplifyPractice::Show() {
     const int row = FNodes->currentRow();
+    FPicture->SetTree(TTreeDrawing::Of(FDrill->Items()));
     FNodes->clear();
     const TOutline& items = FDrill->Items();
     const std::size_t rows = std::min(NodeRows, items.Count());

@@ -9,9 +9,11 @@
 class QListWidget;
 class QPushButton;
 class TDrillFeedback;
+class TTreePicture;
 
 // The simplification drill on the screen: the tree as it now stands, listed a node a row with
-// its number, an operator before its operands; the rules of the table to choose from; and
+// its number, an operator before its operands, and drawn with the same numbers, the node picked
+// in the list ringed; the rules of the table to choose from; and
 // «Переписать» (Enter), which rewrites the chosen node by the chosen rule, or «Больше нечего
 // упрощать».
 class TSimplifyPractice final : public QWidget {
@@ -25,6 +27,7 @@ public:
 
     [[nodiscard]] QListWidget& Nodes() const noexcept { return *FNodes; }
     [[nodiscard]] QListWidget& Rules() const noexcept { return *FRules; }
+    [[nodiscard]] TTreePicture& Picture() const noexcept { return *FPicture; }
     [[nodiscard]] QPushButton& RewriteButton() const noexcept { return *FRewrite; }
     [[nodiscard]] QPushButton& NothingLeftButton() const noexcept { return *FNothingLeft; }
     [[nodiscard]] TDrillFeedback& Feedback() const noexcept { return *FFeedback; }
@@ -39,6 +42,7 @@ private:
 
     std::unique_ptr<TSimplifyDrill> FDrill;
     QListWidget* FNodes;
+    TTreePicture* FPicture;
     QListWidget* FRules;
     QPushButton* FRewrite;
     QPushButton* FNothingLeft;

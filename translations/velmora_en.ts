@@ -137,10 +137,6 @@
         <translation>Inverse notation</translation>
     </message>
     <message>
-        <source>Стек деревьев, верхнее первым</source>
-        <translation>Stack of trees, top first</translation>
-    </message>
-    <message>
         <source>Обратная запись:</source>
         <translation>Inverse notation:</translation>
     </message>
@@ -161,12 +157,28 @@
         <translation>Hint: “%1”. %2</translation>
     </message>
     <message>
-        <source>… и ещё %1</source>
-        <translation>… and %1 more</translation>
+        <source>Верхние деревья</source>
+        <translation>Top trees</translation>
     </message>
     <message>
-        <source>Правый операнд: %1</source>
-        <translation>Right operand: %1</translation>
+        <source>Стек деревьев, вершина справа</source>
+        <translation>Stack of trees, top on the right</translation>
+    </message>
+    <message>
+        <source>Стек пуст.</source>
+        <translation>The stack is empty.</translation>
+    </message>
+    <message>
+        <source>Верхнее: %1</source>
+        <translation>Top: %1</translation>
+    </message>
+    <message>
+        <source>второе сверху: %1</source>
+        <translation>second from the top: %1</translation>
+    </message>
+    <message>
+        <source>на рисунке %1 верхних из %2</source>
+        <translation>the picture shows the top %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1336,10 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>%1. %2, уровень %3</source>
         <translation>%1. %2, level %3</translation>
+    </message>
+    <message>
+        <source>Рисунок дерева</source>
+        <translation>Tree picture</translation>
     </message>
 </context>
 <context>

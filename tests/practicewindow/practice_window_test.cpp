@@ -7,6 +7,7 @@
 #include "practicewindow/PracticeEntry.h"
 #include "practicewindow/PracticeWindow.h"
 #include "practicewindow/SimplifyPractice.h"
+#include "widgets/TreePicture.h"
 #include "stepswindow/ConversionModel.h"
 #include "stepswindow/ConversionPane.h"
 #include "stepswindow/StepsEntry.h"
@@ -278,25 +279,40 @@ private slots:
         QCOMPARE(steps->ConversionModel().Text(), "x-y");
     }
 
-    void build_asks_which_top_tree_is_the_right_operand() {
-        Convert("a-b");
+    // On a-(b-c) the stack is drawn as one picture, bottom tree on the left, nodes numbered in
+    // preorder across the trees: a is 0, b 1, c 2, and once b-c is made, «-» is 1.
+    void build_draws_the_stack_and_marks_the_two_top_trees() {
+        Convert("a-(b-c)");
         TPracticeWindow& window = OpenActive();
         TBuildPractice& pane = window.Build();
         window.Tabs().setCurrentWidget(&pane);
-        QTest::mouseClick(&pane.MoveButton(TBuildMove::LeafPush), Qt::LeftButton);
-        QTest::mouseClick(&pane.MoveButton(TBuildMove::LeafPush), Qt::LeftButton);
+        const auto press = [&](TBuildMove move) {
+            QTest::mouseClick(&pane.MoveButton(move), Qt::LeftButton);
+        };
+        for (int leaf = 0; leaf < 3; ++leaf)
+            press(TBuildMove::LeafPush);
+        QCOMPARE(pane.Picture().Tree().Count(), 3);
+        QCOMPARE(pane.Picture().Highlight(), -1);
         QVERIFY(!pane.MoveButton(TBuildMove::RightIsTop).isEnabled());
-        QTest::mouseClick(&pane.MoveButton(TBuildMove::NodeFromTwo), Qt::LeftButton);
-        QCOMPARE(pane.Trees().count(), 2);
-        QCOMPARE(pane.Trees().item(0)->text(), "b");
-        QCOMPARE(pane.MoveButton(TBuildMove::RightIsTop).text(), "Правый операнд: b");
-        QCOMPARE(pane.MoveButton(TBuildMove::RightIsSecond).text(), "Правый операнд: a");
-        QTest::mouseClick(&pane.MoveButton(TBuildMove::RightIsSecond), Qt::LeftButton);
+        press(TBuildMove::NodeFromTwo);
+        QCOMPARE(pane.Picture().Highlight(), 2);
+        QCOMPARE(pane.Picture().Marks(), std::vector<std::int64_t>{1});
+        QCOMPARE(pane.Tops().Message(), "Верхнее: c; второе сверху: b");
+        press(TBuildMove::RightIsSecond);
         QCOMPARE(pane.Feedback().Mistakes().text(), "Ошибок: 1");
         QVERIFY(pane.Feedback().Message().Message().contains("это правый операнд «-»"));
-        QTest::mouseClick(&pane.MoveButton(TBuildMove::RightIsTop), Qt::LeftButton);
-        QCOMPARE(pane.Trees().count(), 1);
-        QVERIFY(pane.Feedback().Message().Message().startsWith("Готово: (a)-(b)\nОшибок: 1"));
+        press(TBuildMove::RightIsTop);
+        QCOMPARE(pane.Picture().Tree().Count(), 4);
+        QCOMPARE(pane.Picture().Marks(), std::vector<std::int64_t>{});
+        press(TBuildMove::NodeFromTwo);
+        QCOMPARE(pane.Picture().Highlight(), 1);
+        QCOMPARE(pane.Picture().Marks(), std::vector<std::int64_t>{0});
+        QCOMPARE(pane.Tops().Message(), "Верхнее: b-c   (b)-(c); второе сверху: a");
+        press(TBuildMove::RightIsTop);
+        QCOMPARE(pane.Picture().Tree().Count(), 5);
+        QCOMPARE(pane.Picture().Tree()[0].Value, '-');
+        QVERIFY(pane.Feedback().Message().Message().startsWith(
+            "Готово: a-(b-c)   (a)-((b)-(c))\nОшибок: 1"));
     }
 
     void simplify_takes_node_and_rule_then_nothing_left() {
@@ -306,6 +322,9 @@ private slots:
         window.Tabs().setCurrentWidget(&pane);
         QCOMPARE(pane.Nodes().count(), 5);
         QCOMPARE(pane.Nodes().item(2)->text(), "3.   +");
+        QCOMPARE(pane.Picture().Tree().Count(), 5);
+        pane.Nodes().setCurrentRow(3);
+        QCOMPARE(pane.Picture().Highlight(), 3);
         QCOMPARE(pane.Rules().count(), 8);
         const auto pick = [&](int row, int rule) {
             pane.Nodes().setCurrentRow(row);
@@ -318,6 +337,8 @@ private slots:
                  "Не подходит. Узел 1 выше: операнды узла упрощаются раньше него.");
         pick(2, 2);
         QCOMPARE(pane.Nodes().count(), 3);
+        QCOMPARE(pane.Picture().Tree().Count(), 3);
+        QCOMPARE(pane.Picture().Highlight(), 2);
         pick(0, 6);
         QCOMPARE(pane.Nodes().count(), 1);
         QCOMPARE(pane.Nodes().item(0)->text(), "1. 0");
