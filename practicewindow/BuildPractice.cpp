@@ -95,6 +95,9 @@ TBuildPractice::TBuildPractice(QWidget* parent)
     column->addWidget(FFeedback);
     // The tab passes the focus to its first move, where the move keys work.
     setFocusProxy(FMoves[0]);
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    undo->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QShortcut::activated, this, &TBuildPractice::Undo);
     connect(&FFeedback->HintButton(), &QPushButton::clicked, this, &TBuildPractice::Hint);
 }
 
@@ -105,56 +108,63 @@ QPushButton& TBuildPractice::MoveButton(TBuildMove move) const {
 }
 
 void TBuildPractice::SetExercise(const std::string& infix) {
-    FDrill = std::make_unique<TBuildDrill>(infix);
+    FAttempt.Start(infix);
     FFeedback->SetMessage(tr("Читайте обратную запись слева направо."));
     Show();
 }
 
 void TBuildPractice::Try(TBuildMove move) {
-    if (!FDrill || FDrill->Done())
+    if (!Drill() || Drill()->Done())
         return;
-    const auto refusal = FDrill->Try(move);
+    const auto refusal = FAttempt.Try(move);
     FFeedback->SetMessage(
         refusal ? tr("«%1» не подходит. %2")
                       .arg(Caption(move), TPracticeWords::Sentence(TPracticeWords::Cue(*refusal)))
                 : QString());
     Show();
-    if (FDrill->Done())
+    if (Drill()->Done())
         emit Finished();
 }
 
 void TBuildPractice::Hint() {
-    if (!FDrill || FDrill->Done())
+    if (!Drill() || Drill()->Done())
         return;
-    const TBuildCue cue = FDrill->Hint();
+    const TBuildCue cue = FAttempt.Hint();
     FFeedback->SetMessage(
         tr("Подсказка: «%1». %2")
             .arg(Caption(cue.Move), TPracticeWords::Sentence(TPracticeWords::Cue(cue))));
 }
 
 void TBuildPractice::Show() {
-    FText->SetText(QString::fromLatin1(FDrill->Postfix()), qsizetype(FDrill->Position()));
+    FText->SetText(QString::fromLatin1(Drill()->Postfix()), qsizetype(Drill()->Position()));
     std::vector<std::int64_t> roots;
-    FPicture->SetTree(StackDrawing(*FDrill, roots), tr("Стек пуст."));
-    const bool choosing = FDrill->Choosing();
+    FPicture->SetTree(StackDrawing(*Drill(), roots), tr("Стек пуст."));
+    const bool choosing = Drill()->Choosing();
     // The choice is between the two top trees: the top one is highlighted, the one below ringed.
     if (choosing && roots.size() >= 2) {
         FPicture->SetHighlight(roots[0]);
         FPicture->SetMarks({roots[1]});
     }
     QStringList tops;
-    if (FDrill->Depth() >= 1)
-        tops << tr("Верхнее: %1").arg(TPracticeWords::Tree(FDrill->Tree(0)));
-    if (FDrill->Depth() >= 2)
-        tops << tr("второе сверху: %1").arg(TPracticeWords::Tree(FDrill->Tree(1)));
-    if (FDrill->Depth() > ShownTrees)
-        tops << tr("на рисунке %1 верхних из %2").arg(ShownTrees).arg(FDrill->Depth());
+    if (Drill()->Depth() >= 1)
+        tops << tr("Верхнее: %1").arg(TPracticeWords::Tree(Drill()->Tree(0)));
+    if (Drill()->Depth() >= 2)
+        tops << tr("второе сверху: %1").arg(TPracticeWords::Tree(Drill()->Tree(1)));
+    if (Drill()->Depth() > ShownTrees)
+        tops << tr("на рисунке %1 верхних из %2").arg(ShownTrees).arg(Drill()->Depth());
     FTops->SetMessage(tops.join(QStringLiteral("; ")));
-    FFeedback->SetMistakes(FDrill->Mistakes());
+    FFeedback->SetMistakes(FAttempt.Mistakes());
     // Before the moves are disabled, so that the focus stays in the drill.
-    FFeedback->SetDone(FDrill->Done());
+    FFeedback->SetDone(Drill()->Done());
     for (const TBuildMove move : BuildMoves) {
         const bool choice = move == TBuildMove::RightIsTop || move == TBuildMove::RightIsSecond;
-        MoveButton(move).setEnabled(!FDrill->Done() && (!choice || choosing));
+        MoveButton(move).setEnabled(!Drill()->Done() && (!choice || choosing));
     }
+}
+
+void TBuildPractice::Undo() {
+    if (!FAttempt.Undo())
+        return;
+    FFeedback->SetMessage(TPracticeWords::Undone());
+    Show();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/BuildDrill.h"
+#include "practicewindow/DrillAttempt.h"
 
 #include <QWidget>
 #include <array>
@@ -25,7 +26,13 @@ public:
     ~TBuildPractice() override;
 
     void SetExercise(const std::string& infix);
-    [[nodiscard]] const TBuildDrill* Drill() const noexcept { return FDrill.get(); }
+    [[nodiscard]] const TBuildDrill* Drill() const noexcept { return FAttempt.Drill(); }
+    // Counted over the attempt, undone moves included.
+    [[nodiscard]] int Mistakes() const noexcept { return FAttempt.Mistakes(); }
+    [[nodiscard]] int Hints() const noexcept { return FAttempt.Hints(); }
+    [[nodiscard]] int Undone() const noexcept { return FAttempt.Undone(); }
+    // Undoes the last move taken (Ctrl+Z).
+    void Undo();
 
     [[nodiscard]] QPushButton& MoveButton(TBuildMove move) const;
     [[nodiscard]] TTreePicture& Picture() const noexcept { return *FPicture; }
@@ -41,7 +48,7 @@ private:
     void Hint();
     void Show();
 
-    std::unique_ptr<TBuildDrill> FDrill;
+    TDrillAttempt<TBuildDrill, TBuildMove> FAttempt;
     // Made first, so that Tab reaches the moves first and then what the drill shows.
     std::array<QPushButton*, std::size(BuildMoves)> FMoves;
     TMarkedText* FText;

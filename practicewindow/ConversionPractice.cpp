@@ -88,6 +88,9 @@ TConversionPractice::TConversionPractice(QWidget* parent)
     row->addLayout(stackColumn);
     // The tab passes the focus to its first move, where the move keys work.
     setFocusProxy(FMoves[0]);
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    undo->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QShortcut::activated, this, &TConversionPractice::Undo);
     connect(&FFeedback->HintButton(), &QPushButton::clicked, this, &TConversionPractice::Hint);
 }
 
@@ -98,40 +101,47 @@ QPushButton& TConversionPractice::MoveButton(TConversionMove move) const {
 }
 
 void TConversionPractice::SetExercise(const std::string& infix) {
-    FDrill = std::make_unique<TConversionDrill>(infix);
+    FAttempt.Start(infix);
     FFeedback->SetMessage(tr("Начните с первого знака."));
     Show();
 }
 
 void TConversionPractice::Try(TConversionMove move) {
-    if (!FDrill || FDrill->Done())
+    if (!Drill() || Drill()->Done())
         return;
-    const auto refusal = FDrill->Try(move);
+    const auto refusal = FAttempt.Try(move);
     FFeedback->SetMessage(
         refusal ? tr("«%1» не подходит. %2")
                       .arg(Caption(move), TPracticeWords::Sentence(TPracticeWords::Cue(*refusal)))
                 : QString());
     Show();
-    if (FDrill->Done())
+    if (Drill()->Done())
         emit Finished();
 }
 
 void TConversionPractice::Hint() {
-    if (!FDrill || FDrill->Done())
+    if (!Drill() || Drill()->Done())
         return;
-    const TConversionCue cue = FDrill->Hint();
+    const TConversionCue cue = FAttempt.Hint();
     FFeedback->SetMessage(
         tr("Подсказка: «%1». %2")
             .arg(Caption(cue.Move), TPracticeWords::Sentence(TPracticeWords::Cue(cue))));
 }
 
 void TConversionPractice::Show() {
-    FText->SetText(QString::fromLatin1(FDrill->Infix()), qsizetype(FDrill->Position()));
-    FStack->SetStack(QString::fromLatin1(FDrill->Stack()), false);
-    FWritten->setText(QString::fromLatin1(FDrill->Written()));
-    FFeedback->SetMistakes(FDrill->Mistakes());
+    FText->SetText(QString::fromLatin1(Drill()->Infix()), qsizetype(Drill()->Position()));
+    FStack->SetStack(QString::fromLatin1(Drill()->Stack()), false);
+    FWritten->setText(QString::fromLatin1(Drill()->Written()));
+    FFeedback->SetMistakes(FAttempt.Mistakes());
     // Before the moves are disabled, so that the focus stays in the drill.
-    FFeedback->SetDone(FDrill->Done());
+    FFeedback->SetDone(Drill()->Done());
     for (QPushButton* button : FMoves)
-        button->setEnabled(!FDrill->Done());
+        button->setEnabled(!Drill()->Done());
+}
+
+void TConversionPractice::Undo() {
+    if (!FAttempt.Undo())
+        return;
+    FFeedback->SetMessage(TPracticeWords::Undone());
+    Show();
 }

@@ -37,6 +37,7 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       FLevel(new QSpinBox(this)), FNew(new QPushButton(tr("&Новое упражнение"), this)),
       FOwn(new QPushButton(tr("&Своё выражение"), this)),
+      FRestart(new QPushButton(tr("На&чать заново"), this)),
       FPrint(new QPushButton(tr("Печать листа…"), this)),
       FExerciseLabel(new TValueLabel(tr("Упражнение"), Qt::ElideRight, this)),
       FMessage(new TMessageLabel(tr("Сообщение"), this)), FTabs(new QTabWidget(this)),
@@ -54,6 +55,9 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     FNew->setAccessibleName(tr("Новое упражнение"));
     FOwn->setAccessibleName(tr("Своё выражение"));
     FOwn->setToolTip(tr("Упражнение из поля ввода главного окна"));
+    FRestart->setAccessibleName(tr("Начать заново"));
+    FRestart->setToolTip(KeyHint(tr("То же упражнение с начала, во всех частях"),
+                                 {QKeySequence::mnemonic(FRestart->text())}));
     FPrint->setAccessibleName(tr("Печать листа"));
     FPrint->setToolTip(tr("Лист упражнений выбранного уровня с ответами, в файл PDF"));
     FClose->setAccessibleName(tr("Закрыть"));
@@ -67,6 +71,7 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     FTabs->addTab(FSimplification, tr("Упр&ощение"));
 
     connect(FTabs, &QTabWidget::currentChanged, this, [this] {
+        Bank();
         // The move keys follow the tab, unless the tabs are being turned on the tab bar itself.
         const QWidget* focus = QApplication::focusWidget();
         if (focus && focus != FTabs->tabBar() && isAncestorOf(focus))
@@ -78,6 +83,7 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     commands->addWidget(FLevel);
     commands->addWidget(FNew);
     commands->addWidget(FOwn);
+    commands->addWidget(FRestart);
     commands->addStretch();
     commands->addWidget(FPrint);
     auto* exercise = new QHBoxLayout;
@@ -104,25 +110,26 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
         NewExercise();
     });
     connect(FOwn, &QPushButton::clicked, this, &TPracticeWindow::OwnWanted);
+    connect(FRestart, &QPushButton::clicked, this, [this] {
+        SetExercise(FExercise, FExerciseLevel);
+        FTabs->currentWidget()->setFocus();
+    });
     connect(FConversion, &TConversionPractice::StepsWanted, this, &TPracticeWindow::StepsWanted);
     connect(FPrint, &QPushButton::clicked, this, &TPracticeWindow::AskForSheet);
     connect(FConversion, &TConversionPractice::Finished, this, [this] {
-        const TConversionDrill& drill = *FConversion->Drill();
-        Finish(TDrillKind::Conversion, drill.Mistakes(), drill.Hints(),
-               QString::fromLatin1(drill.Written()));
+        Finish(TDrillKind::Conversion, FConversion->Mistakes(), FConversion->Hints(),
+               FConversion->Undone(), QString::fromLatin1(FConversion->Drill()->Written()));
     });
     connect(FBuild, &TBuildPractice::Finished, this, [this] {
-        const TBuildDrill& drill = *FBuild->Drill();
-        Finish(TDrillKind::Build, drill.Mistakes(), drill.Hints(),
-               TPracticeWords::Tree(drill.Tree(0)));
+        Finish(TDrillKind::Build, FBuild->Mistakes(), FBuild->Hints(), FBuild->Undone(),
+               TPracticeWords::Tree(FBuild->Drill()->Tree(0)));
     });
     connect(FSimplification, &TSimplifyPractice::Finished, this, [this] {
-        const TSimplifyDrill& drill = *FSimplification->Drill();
         TTree tree;
-        tree.BuildFromPostfix(drill.Postfix());
+        tree.BuildFromPostfix(FSimplification->Drill()->Postfix());
         tree.Simplify();
-        Finish(TDrillKind::Simplification, drill.Mistakes(), drill.Hints(),
-               TPracticeWords::Tree(tree));
+        Finish(TDrillKind::Simplification, FSimplification->Mistakes(), FSimplification->Hints(),
+               FSimplification->Undone(), TPracticeWords::Tree(tree));
     });
     // «Дальше» leads from each drill to the next on the same exercise, and from the last to a new
     // exercise.
@@ -156,6 +163,19 @@ void TPracticeWindow::showEvent(QShowEvent* event) {
     }
 }
 
+void TPracticeWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        Bank();
+}
+
+void TPracticeWindow::Bank() {
+    if (FFrontTab >= 0)
+        FSpent[std::size_t(FFrontTab)] += FFront.elapsed();
+    FFrontTab = isActiveWindow() ? FTabs->currentIndex() : -1;
+    FFront.start();
+}
+
 void TPracticeWindow::SetExercise(const std::string& infix, int level) {
     FExercise = infix;
     FExerciseLevel = level;
@@ -163,8 +183,9 @@ void TPracticeWindow::SetExercise(const std::string& infix, int level) {
     FConversion->SetExercise(infix);
     FBuild->SetExercise(infix);
     FSimplification->SetExercise(infix);
-    for (QElapsedTimer& started : FStarted)
-        started.start();
+    FSpent.fill(0);
+    FFrontTab = -1;
+    Bank();
 }
 
 void TPracticeWindow::NewExercise() {
@@ -215,13 +236,17 @@ void TPracticeWindow::PrintSheet(const QString& path, int count) {
         FMessage->SetMessage(tr("Лист не сохранён: %1").arg(error));
 }
 
-void TPracticeWindow::Finish(TDrillKind kind, int mistakes, int hints, const QString& result) {
-    const qint64 taken = FStarted[std::size_t(kind)].elapsed();
+void TPracticeWindow::Finish(TDrillKind kind, int mistakes, int hints, int undone,
+                             const QString& result) {
+    Bank();
+    const qint64 taken = FSpent[std::size_t(kind)];
     FSession.Add(kind, FExerciseLevel, mistakes, hints, taken);
-    const QString message = tr("Готово: %1\nОшибок: %2, подсказок: %3, время: %4.")
+    const QString message = tr("Готово: %1\nОшибок: %2, подсказок: %3, отменённых ходов: %4, "
+                               "время: %5.")
                                 .arg(result)
                                 .arg(mistakes)
                                 .arg(hints)
+                                .arg(undone)
                                 .arg(QTime(0, 0).addMSecs(int(taken)).toString("m:ss"));
     TDrillFeedback* feedback = kind == TDrillKind::Conversion ? &FConversion->Feedback()
                                : kind == TDrillKind::Build    ? &FBuild->Feedback()

@@ -54,6 +54,8 @@ public:
     [[nodiscard]] QSpinBox& Level() const noexcept { return *FLevel; }
     [[nodiscard]] QPushButton& NewButton() const noexcept { return *FNew; }
     [[nodiscard]] QPushButton& OwnButton() const noexcept { return *FOwn; }
+    // «Начать заново»: the same exercise from its start, in every drill.
+    [[nodiscard]] QPushButton& RestartButton() const noexcept { return *FRestart; }
     // «Печать листа…»: asks for the number of exercises and the file, then PrintSheet.
     [[nodiscard]] QPushButton& PrintButton() const noexcept { return *FPrint; }
     [[nodiscard]] const std::string& Exercise() const noexcept { return FExercise; }
@@ -62,6 +64,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 signals:
     // «Своё выражение» was asked for: whoever opened the window answers with TryOwn.
@@ -72,19 +75,28 @@ signals:
 
 private:
     void AskForSheet();
-    void Finish(TDrillKind kind, int mistakes, int hints, const QString& result);
+    // Adds the time since the last call to the drill in front, and starts timing the one in front
+    // now.
+    void Bank();
+    void Finish(TDrillKind kind, int mistakes, int hints, int undone, const QString& result);
     void ShowSummary();
 
     std::optional<TExerciseGenerator> FGenerator;
     int FGeneratorLevel = 0;
     std::string FExercise;
     int FExerciseLevel = 0;
-    std::array<QElapsedTimer, 3> FStarted;
+    // The time spent on each drill of the exercise: a drill's time runs only while its tab is
+    // the one in front, in the active window.
+    std::array<qint64, 3> FSpent{};
+    QElapsedTimer FFront;
+    // The tab whose time runs since FFront started; -1 for none.
+    int FFrontTab = -1;
     TPracticeSession FSession;
 
     QSpinBox* FLevel;
     QPushButton* FNew;
     QPushButton* FOwn;
+    QPushButton* FRestart;
     QPushButton* FPrint;
     TValueLabel* FExerciseLabel;
     TMessageLabel* FMessage;

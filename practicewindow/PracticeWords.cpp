@@ -21,6 +21,10 @@ QString TPracticeWords::Tree(const TTree& tree) {
     return plain == full ? cut(plain) : QStringLiteral("%1   %2").arg(cut(plain), cut(full));
 }
 
+QString TPracticeWords::Undone() {
+    return tr("Последний ход отменён.");
+}
+
 QString TPracticeWords::Sentence(const QString& cue) {
     return cue.isEmpty() ? cue : cue.front().toUpper() + cue.mid(1);
 }

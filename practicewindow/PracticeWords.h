@@ -22,6 +22,8 @@ public:
     // A tree as the drills write it: in the fewest brackets that keep it and, when that differs,
     // fully bracketed as Velmora writes it; each cut short after a few lines' worth.
     [[nodiscard]] static QString Tree(const TTree& tree);
+    // What a drill says when its last move is undone.
+    [[nodiscard]] static QString Undone();
     // A cue that opens a sentence, with a capital: «Пробел пропускается.»
     [[nodiscard]] static QString Sentence(const QString& cue);
     // A cue that follows a colon, without one: «Подсказка: в узле 3…»

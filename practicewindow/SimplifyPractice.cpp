@@ -84,44 +84,47 @@ TSimplifyPractice::TSimplifyPractice(QWidget* parent)
     connect(FRules, &QListWidget::itemActivated, this, rewriteChosen);
     connect(FNothingLeft, &QPushButton::clicked, this, [this] { Try({true, 0, 0}); });
     setFocusProxy(FNodes);
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    undo->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QShortcut::activated, this, &TSimplifyPractice::Undo);
     connect(&FFeedback->HintButton(), &QPushButton::clicked, this, &TSimplifyPractice::Hint);
 }
 
 TSimplifyPractice::~TSimplifyPractice() = default;
 
 void TSimplifyPractice::SetExercise(const std::string& infix) {
-    FDrill = std::make_unique<TSimplifyDrill>(infix);
+    FAttempt.Start(infix);
     FFeedback->SetMessage(
         tr("Выберите узел, который обход снизу вверх перепишет следующим, и правило."));
     Show();
 }
 
 void TSimplifyPractice::Try(const TRewriteMove& move) {
-    if (!FDrill || FDrill->Done())
+    if (!Drill() || Drill()->Done())
         return;
-    const auto refusal = FDrill->Try(move);
+    const auto refusal = FAttempt.Try(move);
     FFeedback->SetMessage(
         refusal ? tr("Не подходит. %1")
                       .arg(TPracticeWords::Sentence(TPracticeWords::Cue(*refusal, move)))
                 : QString());
     Show();
-    if (FDrill->Done())
+    if (Drill()->Done())
         emit Finished();
 }
 
 void TSimplifyPractice::Hint() {
-    if (!FDrill || FDrill->Done())
+    if (!Drill() || Drill()->Done())
         return;
-    const TRewriteCue cue = FDrill->Hint();
+    const TRewriteCue cue = FAttempt.Hint();
     FFeedback->SetMessage(
         tr("Подсказка: %1").arg(TPracticeWords::AfterColon(TPracticeWords::Cue(cue, cue.Move))));
 }
 
 void TSimplifyPractice::Show() {
     const int row = FNodes->currentRow();
-    FPicture->SetTree(TTreeDrawing::Of(FDrill->Items()));
+    FPicture->SetTree(TTreeDrawing::Of(Drill()->Items()));
     FNodes->clear();
-    const TOutline& items = FDrill->Items();
+    const TOutline& items = Drill()->Items();
     const std::size_t rows = std::min(NodeRows, items.Count());
     // The numbers right-aligned, so that the indents that show the levels line up.
     const int digits = int(QString::number(rows).size());
@@ -139,9 +142,16 @@ void TSimplifyPractice::Show() {
     if (items.Count() > NodeRows)
         FNodes->addItem(tr("… и ещё %1").arg(items.Count() - NodeRows));
     FNodes->setCurrentRow(std::clamp(row, 0, FNodes->count() - 1));
-    FFeedback->SetMistakes(FDrill->Mistakes());
+    FFeedback->SetMistakes(FAttempt.Mistakes());
     // Before the moves are disabled, so that the focus stays in the drill.
-    FFeedback->SetDone(FDrill->Done());
-    FRewrite->setEnabled(!FDrill->Done());
-    FNothingLeft->setEnabled(!FDrill->Done());
+    FFeedback->SetDone(Drill()->Done());
+    FRewrite->setEnabled(!Drill()->Done());
+    FNothingLeft->setEnabled(!Drill()->Done());
+}
+
+void TSimplifyPractice::Undo() {
+    if (!FAttempt.Undo())
+        return;
+    FFeedback->SetMessage(TPracticeWords::Undone());
+    Show();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/SimplifyDrill.h"
+#include "practicewindow/DrillAttempt.h"
 
 #include <QWidget>
 #include <memory>
@@ -23,7 +24,13 @@ public:
     ~TSimplifyPractice() override;
 
     void SetExercise(const std::string& infix);
-    [[nodiscard]] const TSimplifyDrill* Drill() const noexcept { return FDrill.get(); }
+    [[nodiscard]] const TSimplifyDrill* Drill() const noexcept { return FAttempt.Drill(); }
+    // Counted over the attempt, undone moves included.
+    [[nodiscard]] int Mistakes() const noexcept { return FAttempt.Mistakes(); }
+    [[nodiscard]] int Hints() const noexcept { return FAttempt.Hints(); }
+    [[nodiscard]] int Undone() const noexcept { return FAttempt.Undone(); }
+    // Undoes the last move taken (Ctrl+Z).
+    void Undo();
 
     [[nodiscard]] QListWidget& Nodes() const noexcept { return *FNodes; }
     [[nodiscard]] QListWidget& Rules() const noexcept { return *FRules; }
@@ -40,7 +47,7 @@ private:
     void Hint();
     void Show();
 
-    std::unique_ptr<TSimplifyDrill> FDrill;
+    TDrillAttempt<TSimplifyDrill, TRewriteMove> FAttempt;
     QListWidget* FNodes;
     TTreePicture* FPicture;
     QListWidget* FRules;

@@ -1017,12 +1017,6 @@
         <translation>Worksheet not saved: %1</translation>
     </message>
     <message>
-        <source>Готово: %1
-Ошибок: %2, подсказок: %3, время: %4.</source>
-        <translation>Done: %1
-Mistakes: %2, hints: %3, time: %4.</translation>
-    </message>
-    <message>
         <source>Итоги занятия:</source>
         <translation>Session summary:</translation>
     </message>
@@ -1061,6 +1055,24 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>Упр&amp;ощение</source>
         <translation>&amp;Simplification</translation>
+    </message>
+    <message>
+        <source>На&amp;чать заново</source>
+        <translation>&amp;Restart</translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>То же упражнение с начала, во всех частях</source>
+        <translation>The same exercise from its start, in every part</translation>
+    </message>
+    <message>
+        <source>Готово: %1
+Ошибок: %2, подсказок: %3, отменённых ходов: %4, время: %5.</source>
+        <translation>Done: %1
+Mistakes: %2, hints: %3, moves undone: %4, time: %5.</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1180,10 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>Правило %1 тоже выполняется, но правила пробуются по порядку таблицы, а правило %2 стоит в таблице раньше.</source>
         <translation>Rule %1 holds too, but the rules are tried in the table&apos;s order, and rule %2 comes earlier in the table.</translation>
+    </message>
+    <message>
+        <source>Последний ход отменён.</source>
+        <translation>The last move is undone.</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,6 @@
 #include "practicewindow/PracticeEntry.h"
 #include "practicewindow/PracticeWindow.h"
 #include "practicewindow/SimplifyPractice.h"
-#include "widgets/TreePicture.h"
 #include "stepswindow/ConversionModel.h"
 #include "stepswindow/ConversionPane.h"
 #include "stepswindow/StepsEntry.h"
@@ -15,6 +14,7 @@
 #include "stepswindow/StepsWindow.h"
 #include "tests/QtTestMain.h"
 #include "widgets/MessageLabel.h"
+#include "widgets/TreePicture.h"
 #include "window/UMain.h"
 
 #include <QAbstractButton>
@@ -418,6 +418,33 @@ private slots:
         QVERIFY(window.Tabs().currentWidget()->isAncestorOf(QApplication::focusWidget()));
         // After the last drill, a new exercise at the level chosen.
         QCOMPARE(window.Exercise() == "a+b", tab != 2);
+    }
+
+    // On (a+b)*c: «(» pushed, «a» written, a wrong move, then Ctrl+Z takes «a» back out of the
+    // record, and the mistake stays counted.
+    void ctrl_z_undoes_the_last_move_and_the_mistakes_stay_counted() {
+        Convert("(a+b)*c");
+        TPracticeWindow& window = OpenActive();
+        TConversionPractice& pane = window.Conversion();
+        Make(pane, "PWW");
+        QCOMPARE(pane.Written().text(), "a ");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(pane.Written().text(), "");
+        QCOMPARE(pane.Feedback().Mistakes().text(), "Ошибок: 1");
+        QCOMPARE(pane.Undone(), 1);
+        Make(pane, "WPWODPWO");
+        QVERIFY(pane.Feedback().Message().Message().startsWith(
+            "Готово: a b + c *\nОшибок: 1, подсказок: 0, отменённых ходов: 1"));
+        // A finished drill keeps its moves.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(pane.Written().text(), "a b + c *");
+
+        QTest::mouseClick(&window.RestartButton(), Qt::LeftButton);
+        QCOMPARE(window.Exercise(), "(a+b)*c");
+        QCOMPARE(pane.Written().text(), "");
+        QCOMPARE(pane.Feedback().Mistakes().text(), "Ошибок: 0");
+        QCOMPARE(pane.Undone(), 0);
+        QVERIFY(pane.MoveButton(TConversionMove::Push).isEnabled());
     }
 
     void mnemonics_are_unique_in_the_window() {
