@@ -57,6 +57,8 @@ void TStepsEntry::OpenAtConversionStep(std::string_view infix, std::size_t step)
     } else if (!FShowsOther || FConversion->Steps.Infix() != infix) {
         FConversion = std::make_shared<const TConversionWork>(infix, nullptr);
         FShowsOther = true;
+        // The strip speaks of the main window's input, not of the text shown.
+        FWindow->Input().hide();
         FWindow->ShowConversion(FConversion);
         FWindow->ShowSimplification(nullptr);
     }
@@ -97,6 +99,7 @@ void TStepsEntry::ShowConversion() {
                             FFollower->Simplifications() == 0 ? FFollower->Tree() : nullptr)
                       : nullptr;
     FShowsOther = false;
+    FWindow->Input().show();
     FWindow->ShowConversion(FConversion);
 }
 

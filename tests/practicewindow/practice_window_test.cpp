@@ -9,6 +9,7 @@
 #include "practicewindow/SimplifyPractice.h"
 #include "stepswindow/ConversionModel.h"
 #include "stepswindow/ConversionPane.h"
+#include "stepswindow/InputStrip.h"
 #include "stepswindow/StepsEntry.h"
 #include "stepswindow/StepsTable.h"
 #include "stepswindow/StepsWindow.h"
@@ -259,6 +260,9 @@ private slots:
         QCOMPARE(steps->Tabs().currentWidget(), &steps->Conversion());
         QCOMPARE(steps->ConversionModel().Text(), "(a+b)*c");
         QCOMPARE(steps->Conversion().Table().currentIndex().row(), 2);
+        // Another text converted since: the strip about the main window's input is not shown
+        // beside the exercise.
+        QCOMPARE(steps->Input().isVisible(), convertedSince.isEmpty());
 
         Make(pane, "PWOD");
         window.activateWindow();
@@ -277,6 +281,7 @@ private slots:
             Convert("x-y");
         }
         QCOMPARE(steps->ConversionModel().Text(), "x-y");
+        QVERIFY(steps->Input().isVisible());
     }
 
     // On a-(b-c) the stack is drawn as one picture, bottom tree on the left, nodes numbered in
