@@ -16,6 +16,7 @@
 #include "worksheet/Worksheet.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTime>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TPracticeWindow::TPracticeWindow(QWidget* owner)
@@ -42,8 +44,10 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
       FExerciseLabel(new TValueLabel(tr("Упражнение"), Qt::ElideRight, this)),
       FMessage(new TMessageLabel(tr("Сообщение"), this)), FTabs(new QTabWidget(this)),
       FConversion(new TConversionPractice), FBuild(new TBuildPractice),
-      FSimplification(new TSimplifyPractice), FSummary(new QLabel(this)),
-      FClose(new QPushButton(tr("&Закрыть"), this)) {
+      FSimplification(new TSimplifyPractice),
+      FClock(new TValueLabel(tr("Время"), Qt::ElideRight, this)),
+      FShowClock(new QCheckBox(tr("Показывать &время"), this)), FTick(new QTimer(this)),
+      FSummary(new QLabel(this)), FClose(new QPushButton(tr("&Закрыть"), this)) {
     setWindowTitle(tr("Тренировка"));
     setAccessibleName(windowTitle());
     setAttribute(Qt::WA_DeleteOnClose);
@@ -89,6 +93,8 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     auto* exercise = new QHBoxLayout;
     exercise->addWidget(new QLabel(tr("Упражнение:"), this));
     exercise->addWidget(FExerciseLabel, 1);
+    exercise->addWidget(FClock);
+    exercise->addWidget(FShowClock);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(FSummary, 1);
     bottom->addWidget(FClose, 0, Qt::AlignBottom);
@@ -98,6 +104,14 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     column->addWidget(FMessage);
     column->addWidget(FTabs, 1);
     column->addLayout(bottom);
+
+    // The time of the drill in front, as it runs; a learner whom a clock hurries can hide it.
+    FShowClock->setChecked(true);
+    FShowClock->setAccessibleName(tr("Показывать время"));
+    connect(FShowClock, &QCheckBox::toggled, FClock, &QWidget::setVisible);
+    FTick->setInterval(1000);
+    connect(FTick, &QTimer::timeout, this, &TPracticeWindow::ShowClock);
+    FTick->start();
 
     auto* close = new QShortcut(this);
     close->setKeys({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
@@ -174,6 +188,13 @@ void TPracticeWindow::Bank() {
         FSpent[std::size_t(FFrontTab)] += FFront.elapsed();
     FFrontTab = isActiveWindow() ? FTabs->currentIndex() : -1;
     FFront.start();
+    ShowClock();
+}
+
+void TPracticeWindow::ShowClock() {
+    const int tab = FTabs->currentIndex();
+    const qint64 spent = FSpent[std::size_t(tab)] + (tab == FFrontTab ? FFront.elapsed() : 0);
+    FClock->SetValue(QTime(0, 0).addMSecs(int(spent)).toString("m:ss"));
 }
 
 void TPracticeWindow::SetExercise(const std::string& infix, int level) {

@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 
+class QCheckBox;
 class QLabel;
+class QTimer;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -61,6 +63,9 @@ public:
     [[nodiscard]] const std::string& Exercise() const noexcept { return FExercise; }
     [[nodiscard]] TMessageLabel& Message() const noexcept { return *FMessage; }
     [[nodiscard]] QLabel& Summary() const noexcept { return *FSummary; }
+    // The time of the drill in front, and «Показывать время», which hides it.
+    [[nodiscard]] TValueLabel& Clock() const noexcept { return *FClock; }
+    [[nodiscard]] QCheckBox& ShowClockBox() const noexcept { return *FShowClock; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -78,6 +83,7 @@ private:
     // Adds the time since the last call to the drill in front, and starts timing the one in front
     // now.
     void Bank();
+    void ShowClock();
     void Finish(TDrillKind kind, int mistakes, int hints, int undone, const QString& result);
     void ShowSummary();
 
@@ -104,6 +110,9 @@ private:
     TConversionPractice* FConversion;
     TBuildPractice* FBuild;
     TSimplifyPractice* FSimplification;
+    TValueLabel* FClock;
+    QCheckBox* FShowClock;
+    QTimer* FTick;
     QLabel* FSummary;
     QPushButton* FClose;
 };

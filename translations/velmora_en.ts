@@ -1074,6 +1074,18 @@
         <translation>Done: %1
 Mistakes: %2, hints: %3, moves undone: %4, time: %5.</translation>
     </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Показывать &amp;время</source>
+        <translation>Show ti&amp;me</translation>
+    </message>
+    <message>
+        <source>Показывать время</source>
+        <translation>Show time</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeWords</name>

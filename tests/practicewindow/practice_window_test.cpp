@@ -16,17 +16,20 @@
 #include "tests/QtTestMain.h"
 #include "widgets/MessageLabel.h"
 #include "widgets/TreePicture.h"
+#include "widgets/ValueLabel.h"
 #include "window/UMain.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -472,6 +475,16 @@ private slots:
             owners[key] = text;
         }
         QVERIFY(owners.size() >= 8);
+    }
+
+    void the_clock_shows_the_drill_in_front_and_can_be_hidden() {
+        TPracticeWindow& window = OpenActive();
+        QVERIFY(window.Clock().isVisible());
+        QVERIFY(QRegularExpression("^\\d+:\\d\\d$").match(window.Clock().Value()).hasMatch());
+        QTest::mouseClick(&window.ShowClockBox(), Qt::LeftButton);
+        QVERIFY(!window.Clock().isVisible());
+        QTest::mouseClick(&window.ShowClockBox(), Qt::LeftButton);
+        QVERIFY(window.Clock().isVisible());
     }
 
     void focus_shows_from_the_start() {
