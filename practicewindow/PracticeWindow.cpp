@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -298,14 +297,5 @@ void TPracticeWindow::ShowSummary() {
 }
 
 void TPracticeWindow::PlaceBeside(const QWidget& owner) {
-    // The frame that the window manager puts round the owner will be put round this one too.
-    const QRect frame = owner.frameGeometry();
-    const QRect inner = owner.geometry();
-    const QSize margins(frame.width() - inner.width(), frame.height() - inner.height());
-    const QScreen* screen = owner.screen();
-    const QRect available = screen ? screen->availableGeometry() : frame;
-    const QRect placed = ::PlaceBeside(available, frame, WantedSize + margins,
-                                       minimumSizeHint().expandedTo(minimumSize()) + margins);
-    move(placed.topLeft());
-    resize(placed.size() - margins);
+    PlaceWindowBeside(*this, owner, WantedSize);
 }
