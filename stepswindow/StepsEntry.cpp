@@ -6,6 +6,7 @@
 #include "stepswindow/InputStrip.h"
 #include "stepswindow/SimplificationWork.h"
 #include "stepswindow/StepsWindow.h"
+#include "widgets/MenuEntry.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -13,13 +14,9 @@
 #include <climits>
 
 TStepsEntry::TStepsEntry(TTreeView& outline, const TEdit& input, const std::unique_ptr<TTree>& tree)
-    : QObject(&outline), FOwner(*outline.window()), FAction(new QAction(tr("Ход решения…"), this)),
+    : QObject(&outline), FOwner(*outline.window()),
+      FAction(AddMenuEntry(outline, tr("Ход решения…"), Shortcut, this)),
       FFollower(new TCommandFollower(input, tree, this)), FInput(new TInputFollower(input, this)) {
-    FAction->setShortcut(Shortcut);
-    FAction->setShortcutContext(Qt::WindowShortcut);
-    FAction->setShortcutVisibleInContextMenu(true);
-    outline.addAction(FAction);
-    outline.setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(FAction, &QAction::triggered, this, &TStepsEntry::Open);
     connect(FFollower, &TCommandFollower::Converted, this, [this] {
         if (FWindow)
