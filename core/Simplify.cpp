@@ -109,12 +109,19 @@ template <class Observer> void TTree::ApplyRules(Observer& observer, std::size_t
                 const TRuleTest held = HeldAs(rule.Test, left);
                 const TRuleMatch match{rule.Number, held, FoundLeaf(held, left, right)};
                 observer.Rewriting(match, at, *this);
-                if constexpr (rule.Rewrite == TRuleRewrite::TakeLeft)
+                // Every kind of rewrite has its case, so that a new kind cannot compile as
+                // another; the rule is a constant, so only its case is left in the code.
+                switch (rule.Rewrite) {
+                case TRuleRewrite::TakeLeft:
                     TakeLeft();
-                else if constexpr (rule.Rewrite == TRuleRewrite::TakeRight)
+                    break;
+                case TRuleRewrite::TakeRight:
                     TakeRight();
-                else
+                    break;
+                case TRuleRewrite::MakeZero:
                     MakeZero();
+                    break;
+                }
                 observer.Rewritten(match, at, *this);
                 return true;
             }

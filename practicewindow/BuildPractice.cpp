@@ -1,28 +1,46 @@
 #include "practicewindow/BuildPractice.h"
 
+#include "core/Outline.h"
 #include "practicewindow/DrillFeedback.h"
 #include "practicewindow/PracticeWords.h"
 #include "widgets/KeyHint.h"
 #include "widgets/MarkedText.h"
+#include "widgets/MessageLabel.h"
+#include "widgets/TreePicture.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace {
 
-// How much of a tree's text a list row or a button shows; the rest is elided.
-constexpr qsizetype TreeTextLimit = 60;
+// Trees of the working stack drawn at most, from the top down.
+constexpr std::size_t ShownTrees = 8;
 
-QString TreeText(const TTree& tree) {
-    const std::string text = tree.ToInfix();
-    if (qsizetype(text.size()) <= TreeTextLimit)
-        return QString::fromLatin1(text);
-    return QString::fromLatin1(text.substr(0, TreeTextLimit)) + QChar(0x2026);
+// The top trees of the working stack as one picture, side by side, the top on the right; the
+// preorder numbers of their roots, from the top down.
+std::shared_ptr<const TTreeDrawing> StackDrawing(const TBuildDrill& drill,
+                                                 std::vector<std::int64_t>& roots) {
+    TOutline stack;
+    roots.clear();
+    const std::size_t shown = std::min(ShownTrees, drill.Depth());
+    for (std::size_t depth = shown; depth-- > 0;) {
+        roots.insert(roots.begin(), std::int64_t(stack.Count()));
+        TOutline tree;
+        drill.Tree(depth).Display(tree);
+        // Each node under the last node listed one level up.
+        std::vector<TTreeNode> parents{TTreeNode{}};
+        for (std::size_t item = 0; item < tree.Count(); ++item) {
+            const TOutline::Item node = tree[item];
+            parents.resize(std::size_t(node.Level));
+            parents.push_back(stack.AddChild(parents.back(), node.Text));
+        }
+    }
+    return TTreeDrawing::Of(stack);
 }
 
 QString Caption(TBuildMove move) {
@@ -39,19 +57,29 @@ QString Caption(TBuildMove move) {
     return TBuildPractice::tr("Правый операнд — второе сверху");
 }
 
+std::array<QPushButton*, std::size(BuildMoves)> MoveButtons(QWidget* parent) {
+    std::array<QPushButton*, std::size(BuildMoves)> buttons{};
+    for (std::size_t move = 0; move < buttons.size(); ++move)
+        buttons[move] = new QPushButton(Caption(BuildMoves[move]), parent);
+    return buttons;
+}
+
 } // namespace
 
 TBuildPractice::TBuildPractice(QWidget* parent)
-    : QWidget(parent), FText(new TMarkedText(tr("Обратная запись"), this)),
-      FTrees(new QListWidget(this)), FFeedback(new TDrillFeedback(this)) {
-    FTrees->setAccessibleName(tr("Стек деревьев, верхнее первым"));
+    : QWidget(parent), FMoves(MoveButtons(this)),
+      FText(new TMarkedText(tr("Обратная запись"), this)), FPicture(new TTreePicture(this)),
+      FTops(new TMessageLabel(tr("Верхние деревья"), this)), FFeedback(new TDrillFeedback(this)) {
+    FPicture->setAccessibleName(tr("Стек деревьев, вершина справа"));
+    FPicture->setMinimumHeight(150);
     auto* values = new QFormLayout;
     values->addRow(tr("Обратная запись:"), FText);
-    values->addRow(tr("Стек деревьев:"), FTrees);
+    values->addRow(tr("Стек деревьев:"), FPicture);
+    values->addRow(QString(), FTops);
     auto* buttons = new QGridLayout;
     int key = 0;
     for (const TBuildMove move : BuildMoves) {
-        auto* button = new QPushButton(Caption(move), this);
+        QPushButton* button = FMoves[std::size_t(key)];
         button->setAccessibleName(Caption(move));
         auto* shortcut = new QShortcut(QKeySequence(Qt::Key_1 + key), this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
@@ -59,14 +87,17 @@ TBuildPractice::TBuildPractice(QWidget* parent)
         connect(button, &QPushButton::clicked, this, [this, move] { Try(move); });
         connect(shortcut, &QShortcut::activated, this, [this, move] { Try(move); });
         buttons->addWidget(button, key / 2, key % 2);
-        FMoves[key++] = button;
+        ++key;
     }
     auto* column = new QVBoxLayout(this);
-    column->addLayout(values);
+    column->addLayout(values, 1);
     column->addLayout(buttons);
     column->addWidget(FFeedback);
     // The tab passes the focus to its first move, where the move keys work.
     setFocusProxy(FMoves[0]);
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    undo->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QShortcut::activated, this, &TBuildPractice::Undo);
     connect(&FFeedback->HintButton(), &QPushButton::clicked, this, &TBuildPractice::Hint);
 }
 
@@ -77,50 +108,63 @@ QPushButton& TBuildPractice::MoveButton(TBuildMove move) const {
 }
 
 void TBuildPractice::SetExercise(const std::string& infix) {
-    FDrill = std::make_unique<TBuildDrill>(infix);
+    FAttempt.Start(infix);
     FFeedback->SetMessage(tr("Читайте обратную запись слева направо."));
     Show();
 }
 
 void TBuildPractice::Try(TBuildMove move) {
-    if (!FDrill || FDrill->Done())
+    if (!Drill() || Drill()->Done())
         return;
-    const auto refusal = FDrill->Try(move);
+    const auto refusal = FAttempt.Try(move);
     FFeedback->SetMessage(
-        refusal ? tr("«%1» не подходит. %2").arg(Caption(move), TPracticeWords::Cue(*refusal))
+        refusal ? tr("«%1» не подходит. %2")
+                      .arg(Caption(move), TPracticeWords::Sentence(TPracticeWords::Cue(*refusal)))
                 : QString());
     Show();
-    if (FDrill->Done())
+    if (Drill()->Done())
         emit Finished();
 }
 
 void TBuildPractice::Hint() {
-    if (!FDrill || FDrill->Done())
+    if (!Drill() || Drill()->Done())
         return;
-    const TBuildCue cue = FDrill->Hint();
+    const TBuildCue cue = FAttempt.Hint();
     FFeedback->SetMessage(
-        tr("Подсказка: «%1». %2").arg(Caption(cue.Move), TPracticeWords::Cue(cue)));
+        tr("Подсказка: «%1». %2")
+            .arg(Caption(cue.Move), TPracticeWords::Sentence(TPracticeWords::Cue(cue))));
 }
 
 void TBuildPractice::Show() {
-    FText->SetText(QString::fromLatin1(FDrill->Postfix()), qsizetype(FDrill->Position()));
-    FTrees->clear();
-    // The rows a learner can read; a deeper stack ends in a row that says how many are left off.
-    constexpr std::size_t Rows = 50;
-    for (std::size_t depth = 0; depth < std::min(Rows, FDrill->Depth()); ++depth)
-        FTrees->addItem(TreeText(FDrill->Tree(depth)));
-    if (FDrill->Depth() > Rows)
-        FTrees->addItem(tr("… и ещё %1").arg(FDrill->Depth() - Rows));
-    const bool choosing = FDrill->Choosing();
-    MoveButton(TBuildMove::RightIsTop)
-        .setText(choosing ? tr("Правый операнд: %1").arg(TreeText(FDrill->Tree(0)))
-                          : Caption(TBuildMove::RightIsTop));
-    MoveButton(TBuildMove::RightIsSecond)
-        .setText(choosing ? tr("Правый операнд: %1").arg(TreeText(FDrill->Tree(1)))
-                          : Caption(TBuildMove::RightIsSecond));
+    FText->SetText(QString::fromLatin1(Drill()->Postfix()), qsizetype(Drill()->Position()));
+    std::vector<std::int64_t> roots;
+    FPicture->SetTree(StackDrawing(*Drill(), roots), tr("Стек пуст."));
+    const bool choosing = Drill()->Choosing();
+    // The choice is between the two top trees: the top one is highlighted, the one below ringed.
+    if (choosing && roots.size() >= 2) {
+        FPicture->SetHighlight(roots[0]);
+        FPicture->SetMarks({roots[1]});
+    }
+    QStringList tops;
+    if (Drill()->Depth() >= 1)
+        tops << tr("Верхнее: %1").arg(TPracticeWords::Tree(Drill()->Tree(0)));
+    if (Drill()->Depth() >= 2)
+        tops << tr("второе сверху: %1").arg(TPracticeWords::Tree(Drill()->Tree(1)));
+    if (Drill()->Depth() > ShownTrees)
+        tops << tr("на рисунке %1 верхних из %2").arg(ShownTrees).arg(Drill()->Depth());
+    FTops->SetMessage(tops.join(QStringLiteral("; ")));
+    FFeedback->SetMistakes(FAttempt.Mistakes());
+    // Before the moves are disabled, so that the focus stays in the drill.
+    FFeedback->SetDone(Drill()->Done());
     for (const TBuildMove move : BuildMoves) {
         const bool choice = move == TBuildMove::RightIsTop || move == TBuildMove::RightIsSecond;
-        MoveButton(move).setEnabled(!FDrill->Done() && (!choice || choosing));
+        MoveButton(move).setEnabled(!Drill()->Done() && (!choice || choosing));
     }
-    FFeedback->SetMistakes(FDrill->Mistakes());
+}
+
+void TBuildPractice::Undo() {
+    if (!FAttempt.Undo())
+        return;
+    FFeedback->SetMessage(TPracticeWords::Undone());
+    Show();
 }

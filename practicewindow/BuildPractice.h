@@ -1,20 +1,24 @@
 #pragma once
 
 #include "practice/BuildDrill.h"
+#include "practicewindow/DrillAttempt.h"
 
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <string>
 
-class QListWidget;
 class QPushButton;
 class TDrillFeedback;
 class TMarkedText;
+class TMessageLabel;
+class TTreePicture;
 
 // The build drill on the screen: the postfix text with its current token marked, the working
-// stack as a list of its trees' texts, top first, and the moves: «Лист в стек» (1), «Узел из двух
-// верхних» (2), and then the choice of the right operand among the two top trees, each a button
-// that shows its tree (3 for the top tree, 4 for the one below it).
+// stack drawn as the steps window draws it, its top trees side by side with the top on the right,
+// the two top trees also in words, and the moves: «Лист в стек» (1), «Узел из двух верхних» (2),
+// and then the choice of the right operand among the two top trees, which the picture marks (3
+// for the top tree, 4 for the one below it).
 class TBuildPractice final : public QWidget {
     Q_OBJECT
 public:
@@ -22,10 +26,18 @@ public:
     ~TBuildPractice() override;
 
     void SetExercise(const std::string& infix);
-    [[nodiscard]] const TBuildDrill* Drill() const noexcept { return FDrill.get(); }
+    [[nodiscard]] const TBuildDrill* Drill() const noexcept { return FAttempt.Drill(); }
+    // Counted over the attempt, undone moves included.
+    [[nodiscard]] int Mistakes() const noexcept { return FAttempt.Mistakes(); }
+    [[nodiscard]] int Hints() const noexcept { return FAttempt.Hints(); }
+    [[nodiscard]] int Undone() const noexcept { return FAttempt.Undone(); }
+    // Undoes the last move taken (Ctrl+Z).
+    void Undo();
 
     [[nodiscard]] QPushButton& MoveButton(TBuildMove move) const;
-    [[nodiscard]] QListWidget& Trees() const noexcept { return *FTrees; }
+    [[nodiscard]] TTreePicture& Picture() const noexcept { return *FPicture; }
+    // The top trees in words, in the fewest brackets and fully bracketed.
+    [[nodiscard]] TMessageLabel& Tops() const noexcept { return *FTops; }
     [[nodiscard]] TDrillFeedback& Feedback() const noexcept { return *FFeedback; }
 
 signals:
@@ -36,9 +48,11 @@ private:
     void Hint();
     void Show();
 
-    std::unique_ptr<TBuildDrill> FDrill;
+    TDrillAttempt<TBuildDrill, TBuildMove> FAttempt;
+    // Made first, so that Tab reaches the moves first and then what the drill shows.
+    std::array<QPushButton*, std::size(BuildMoves)> FMoves;
     TMarkedText* FText;
-    QListWidget* FTrees;
-    QPushButton* FMoves[std::size(BuildMoves)];
+    TTreePicture* FPicture;
+    TMessageLabel* FTops;
     TDrillFeedback* FFeedback;
 };

@@ -4,6 +4,7 @@
 #include "practicewindow/PracticeWords.h"
 #include "widgets/KeyHint.h"
 #include "widgets/MarkedText.h"
+#include "widgets/MessageLabel.h"
 #include "widgets/StackColumn.h"
 
 #include <QFormLayout>
@@ -33,10 +34,17 @@ QString Caption(TConversionMove move) {
     return TConversionPractice::tr("Пропустить");
 }
 
+std::array<QPushButton*, std::size(ConversionMoves)> MoveButtons(QWidget* parent) {
+    std::array<QPushButton*, std::size(ConversionMoves)> buttons{};
+    for (std::size_t move = 0; move < buttons.size(); ++move)
+        buttons[move] = new QPushButton(Caption(ConversionMoves[move]), parent);
+    return buttons;
+}
+
 } // namespace
 
 TConversionPractice::TConversionPractice(QWidget* parent)
-    : QWidget(parent), FText(new TMarkedText(tr("Выражение"), this)),
+    : QWidget(parent), FMoves(MoveButtons(this)), FText(new TMarkedText(tr("Выражение"), this)),
       FStack(new TStackColumn(this)), FWritten(new QLineEdit(this)),
       FSteps(new QPushButton(tr("Показать ход &решения"), this)),
       FFeedback(new TDrillFeedback(this)) {
@@ -49,7 +57,7 @@ TConversionPractice::TConversionPractice(QWidget* parent)
     auto* buttons = new QGridLayout;
     int key = 0;
     for (const TConversionMove move : ConversionMoves) {
-        auto* button = new QPushButton(Caption(move), this);
+        QPushButton* button = FMoves[std::size_t(key)];
         button->setAccessibleName(Caption(move));
         auto* shortcut = new QShortcut(QKeySequence(Qt::Key_1 + key), this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
@@ -57,7 +65,7 @@ TConversionPractice::TConversionPractice(QWidget* parent)
         connect(button, &QPushButton::clicked, this, [this, move] { Try(move); });
         connect(shortcut, &QShortcut::activated, this, [this, move] { Try(move); });
         buttons->addWidget(button, key / 3, key % 3);
-        FMoves[key++] = button;
+        ++key;
     }
     FSteps->setAccessibleName(tr("Показать ход решения"));
     FSteps->setToolTip(KeyHint(tr("Открыть «Ход решения» на этом шаге"),
@@ -80,6 +88,9 @@ TConversionPractice::TConversionPractice(QWidget* parent)
     row->addLayout(stackColumn);
     // The tab passes the focus to its first move, where the move keys work.
     setFocusProxy(FMoves[0]);
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    undo->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QShortcut::activated, this, &TConversionPractice::Undo);
     connect(&FFeedback->HintButton(), &QPushButton::clicked, this, &TConversionPractice::Hint);
 }
 
@@ -90,37 +101,47 @@ QPushButton& TConversionPractice::MoveButton(TConversionMove move) const {
 }
 
 void TConversionPractice::SetExercise(const std::string& infix) {
-    FDrill = std::make_unique<TConversionDrill>(infix);
+    FAttempt.Start(infix);
     FFeedback->SetMessage(tr("Начните с первого знака."));
     Show();
 }
 
 void TConversionPractice::Try(TConversionMove move) {
-    if (!FDrill || FDrill->Done())
+    if (!Drill() || Drill()->Done())
         return;
-    const auto refusal = FDrill->Try(move);
+    const auto refusal = FAttempt.Try(move);
     FFeedback->SetMessage(
         refusal
             ? tr("«%1» не подходит. %2").arg(Caption(move), TPracticeWords::Refusal(*refusal, move))
             : QString());
     Show();
-    if (FDrill->Done())
+    if (Drill()->Done())
         emit Finished();
 }
 
 void TConversionPractice::Hint() {
-    if (!FDrill || FDrill->Done())
+    if (!Drill() || Drill()->Done())
         return;
-    const TConversionCue cue = FDrill->Hint();
+    const TConversionCue cue = FAttempt.Hint();
     FFeedback->SetMessage(
-        tr("Подсказка: «%1». %2").arg(Caption(cue.Move), TPracticeWords::Cue(cue)));
+        tr("Подсказка: «%1». %2")
+            .arg(Caption(cue.Move), TPracticeWords::Sentence(TPracticeWords::Cue(cue))));
 }
 
 void TConversionPractice::Show() {
-    FText->SetText(QString::fromLatin1(FDrill->Infix()), qsizetype(FDrill->Position()));
-    FStack->SetStack(QString::fromLatin1(FDrill->Stack()), false);
-    FWritten->setText(QString::fromLatin1(FDrill->Written()));
-    FFeedback->SetMistakes(FDrill->Mistakes());
+    FText->SetText(QString::fromLatin1(Drill()->Infix()), qsizetype(Drill()->Position()));
+    FStack->SetStack(QString::fromLatin1(Drill()->Stack()), false);
+    FWritten->setText(QString::fromLatin1(Drill()->Written()));
+    FFeedback->SetMistakes(FAttempt.Mistakes());
+    // Before the moves are disabled, so that the focus stays in the drill.
+    FFeedback->SetDone(Drill()->Done());
     for (QPushButton* button : FMoves)
-        button->setEnabled(!FDrill->Done());
+        button->setEnabled(!Drill()->Done());
+}
+
+void TConversionPractice::Undo() {
+    if (!FAttempt.Undo())
+        return;
+    FFeedback->SetMessage(TPracticeWords::Undone());
+    Show();
 }

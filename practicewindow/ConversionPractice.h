@@ -1,8 +1,10 @@
 #pragma once
 
 #include "practice/ConversionDrill.h"
+#include "practicewindow/DrillAttempt.h"
 
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -24,7 +26,13 @@ public:
 
     // Starts the drill on a well-formed text.
     void SetExercise(const std::string& infix);
-    [[nodiscard]] const TConversionDrill* Drill() const noexcept { return FDrill.get(); }
+    [[nodiscard]] const TConversionDrill* Drill() const noexcept { return FAttempt.Drill(); }
+    // Counted over the attempt, undone moves included.
+    [[nodiscard]] int Mistakes() const noexcept { return FAttempt.Mistakes(); }
+    [[nodiscard]] int Hints() const noexcept { return FAttempt.Hints(); }
+    [[nodiscard]] int Undone() const noexcept { return FAttempt.Undone(); }
+    // Undoes the last move taken (Ctrl+Z).
+    void Undo();
 
     [[nodiscard]] QPushButton& MoveButton(TConversionMove move) const;
     [[nodiscard]] QLineEdit& Written() const noexcept { return *FWritten; }
@@ -42,11 +50,12 @@ private:
     void Hint();
     void Show();
 
-    std::unique_ptr<TConversionDrill> FDrill;
+    TDrillAttempt<TConversionDrill, TConversionMove> FAttempt;
+    // Made first, so that Tab reaches the moves first and then what the drill shows.
+    std::array<QPushButton*, std::size(ConversionMoves)> FMoves;
     TMarkedText* FText;
     TStackColumn* FStack;
     QLineEdit* FWritten;
-    QPushButton* FMoves[std::size(ConversionMoves)];
     QPushButton* FSteps;
     TDrillFeedback* FFeedback;
 };

@@ -1,6 +1,7 @@
 #include "practicewindow/DrillFeedback.h"
 
 #include "widgets/KeyHint.h"
+#include "widgets/MessageLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,20 +9,22 @@
 #include <QVBoxLayout>
 
 TDrillFeedback::TDrillFeedback(QWidget* parent)
-    : QWidget(parent), FMistakes(new QLabel(this)), FMessage(new QLabel(this)),
-      FHint(new QPushButton(tr("Подсказка"), this)) {
-    FMessage->setWordWrap(true);
-    FMessage->setAccessibleName(tr("Пояснение"));
-    FMessage->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    : QWidget(parent), FMistakes(new QLabel(this)),
+      FMessage(new TMessageLabel(tr("Пояснение"), this)),
+      FHint(new QPushButton(tr("Подсказка"), this)), FNext(new QPushButton(tr("Да&льше"), this)) {
     FMessage->setFocusPolicy(Qt::StrongFocus);
     FMessage->setMinimumHeight(FMessage->fontMetrics().lineSpacing() * 3);
-    FMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FHint->setShortcut(QKeySequence(Qt::Key_F1));
     FHint->setAccessibleName(tr("Подсказка"));
     FHint->setToolTip(KeyHint(tr("Показать верный ход и почему"), {FHint->shortcut()}));
+    FNext->setAccessibleName(tr("Дальше"));
+    FNext->setToolTip(
+        KeyHint(tr("К следующей части тренировки"), {QKeySequence::mnemonic(FNext->text())}));
+    FNext->hide();
     auto* row = new QHBoxLayout;
     row->addWidget(FMistakes);
     row->addStretch();
+    row->addWidget(FNext);
     row->addWidget(FHint);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -37,6 +40,14 @@ void TDrillFeedback::SetMistakes(int mistakes) {
 }
 
 void TDrillFeedback::SetMessage(const QString& message) {
-    FMessage->setText(message);
-    FMessage->setAccessibleDescription(message);
+    FMessage->SetMessage(message);
+}
+
+void TDrillFeedback::SetDone(bool done) {
+    FNext->setVisible(done);
+    // A drill that ends keeps the focus: «Дальше» takes it from the move just made.
+    const QWidget* drill = parentWidget();
+    if (done && drill && drill->isAncestorOf(drill->window()->focusWidget()))
+        FNext->setFocus();
+    FHint->setEnabled(!done);
 }

@@ -6,19 +6,15 @@
 #include "practicewindow/ConversionPractice.h"
 #include "practicewindow/PracticeWindow.h"
 #include "stepswindow/StepsEntry.h"
+#include "widgets/MenuEntry.h"
 
 #include <QAction>
 
 TPracticeEntry::TPracticeEntry(TTreeView& outline, const TEdit& input,
                                const std::unique_ptr<TTree>& tree, TStepsEntry& steps)
     : QObject(&outline), FOwner(*outline.window()), FInput(input), FSteps(steps),
-      FAction(new QAction(tr("Тренировка…"), this)),
+      FAction(AddMenuEntry(outline, tr("Тренировка…"), Shortcut, this)),
       FFollower(new TCommandFollower(input, tree, this)) {
-    FAction->setShortcut(Shortcut);
-    FAction->setShortcutContext(Qt::WindowShortcut);
-    FAction->setShortcutVisibleInContextMenu(true);
-    outline.addAction(FAction);
-    outline.setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(FAction, &QAction::triggered, this, &TPracticeEntry::Open);
 }
 

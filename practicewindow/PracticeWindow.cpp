@@ -8,14 +8,17 @@
 #include "practicewindow/BuildPractice.h"
 #include "practicewindow/ConversionPractice.h"
 #include "practicewindow/DrillFeedback.h"
+#include "practicewindow/PracticeWords.h"
 #include "practicewindow/SessionTable.h"
 #include "practicewindow/SimplifyPractice.h"
 #include "widgets/KeyHint.h"
+#include "widgets/MessageLabel.h"
 #include "widgets/Placement.h"
 #include "widgets/ValueLabel.h"
 #include "worksheet/Worksheet.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -26,13 +29,13 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTime>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TPracticeWindow::TPracticeWindow(QWidget* owner)
@@ -41,10 +44,14 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
       FSession(TSessionStore::Session()), FLeft(TSessionStore::Left()), FLevel(new QSpinBox(this)),
       FNew(new QPushButton(tr("&Новое упражнение"), this)),
       FOwn(new QPushButton(tr("&Своё выражение"), this)),
+      FRestart(new QPushButton(tr("На&чать заново"), this)),
       FPrint(new QPushButton(tr("Печать листа…"), this)),
       FExerciseLabel(new TValueLabel(tr("Упражнение"), Qt::ElideRight, this)),
-      FMessage(new QLabel(this)), FTabs(new QTabWidget(this)), FConversion(new TConversionPractice),
-      FBuild(new TBuildPractice), FSimplification(new TSimplifyPractice),
+      FMessage(new TMessageLabel(tr("Сообщение"), this)), FTabs(new QTabWidget(this)),
+      FConversion(new TConversionPractice), FBuild(new TBuildPractice),
+      FSimplification(new TSimplifyPractice),
+      FClock(new TValueLabel(tr("Время"), Qt::ElideRight, this)),
+      FShowClock(new QCheckBox(tr("Показывать &время"), this)), FTick(new QTimer(this)),
       FSummary(new TSessionTable(this)),
       FSaveSummary(new QPushButton(tr("Сохранить &итоги…"), this)),
       FClose(new QPushButton(tr("&Закрыть"), this)) {
@@ -65,20 +72,22 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     FNew->setAccessibleName(tr("Новое упражнение"));
     FOwn->setAccessibleName(tr("Своё выражение"));
     FOwn->setToolTip(tr("Упражнение из поля ввода главного окна"));
+    FRestart->setAccessibleName(tr("Начать заново"));
+    FRestart->setToolTip(KeyHint(tr("То же упражнение с начала, во всех частях"),
+                                 {QKeySequence::mnemonic(FRestart->text())}));
     FPrint->setAccessibleName(tr("Печать листа"));
     FPrint->setToolTip(tr("Лист упражнений выбранного уровня с ответами, в файл PDF"));
     FClose->setAccessibleName(tr("Закрыть"));
-    FMessage->setWordWrap(true);
-    FMessage->setAccessibleName(tr("Сообщение"));
     FSaveSummary->setAccessibleName(tr("Сохранить итоги"));
     FSaveSummary->setToolTip(tr("Итоги занятий таблицей в файл CSV, для учителя"));
 
     FTabs->setAccessibleName(tr("Части тренировки"));
     FTabs->addTab(FConversion, tr("&Преобразование"));
     FTabs->addTab(FBuild, tr("Построение &дерева"));
-    FTabs->addTab(FSimplification, tr("У&прощение"));
+    FTabs->addTab(FSimplification, tr("Упр&ощение"));
 
     connect(FTabs, &QTabWidget::currentChanged, this, [this] {
+        Bank();
         // The move keys follow the tab, unless the tabs are being turned on the tab bar itself.
         const QWidget* focus = QApplication::focusWidget();
         if (focus && focus != FTabs->tabBar() && isAncestorOf(focus))
@@ -90,11 +99,14 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     commands->addWidget(FLevel);
     commands->addWidget(FNew);
     commands->addWidget(FOwn);
+    commands->addWidget(FRestart);
     commands->addStretch();
     commands->addWidget(FPrint);
     auto* exercise = new QHBoxLayout;
     exercise->addWidget(new QLabel(tr("Упражнение:"), this));
     exercise->addWidget(FExerciseLabel, 1);
+    exercise->addWidget(FClock);
+    exercise->addWidget(FShowClock);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(FSummary, 1);
     auto* bottomButtons = new QVBoxLayout;
@@ -109,6 +121,14 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     column->addWidget(FTabs, 1);
     column->addLayout(bottom);
 
+    // The time of the drill in front, as it runs; a learner whom a clock hurries can hide it.
+    FShowClock->setChecked(true);
+    FShowClock->setAccessibleName(tr("Показывать время"));
+    connect(FShowClock, &QCheckBox::toggled, FClock, &QWidget::setVisible);
+    FTick->setInterval(1000);
+    connect(FTick, &QTimer::timeout, this, &TPracticeWindow::ShowClock);
+    FTick->start();
+
     auto* close = new QShortcut(this);
     close->setKeys({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     connect(close, &QShortcut::activated, this, &QWidget::close);
@@ -116,10 +136,14 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     FClose->setToolTip(
         KeyHint(tr("Закрыть окно"), QList{QKeySequence::mnemonic(FClose->text())} + close->keys()));
     connect(FNew, &QPushButton::clicked, this, [this] {
-        FMessage->clear();
+        FMessage->SetMessage({});
         NewExercise();
     });
     connect(FOwn, &QPushButton::clicked, this, &TPracticeWindow::OwnWanted);
+    connect(FRestart, &QPushButton::clicked, this, [this] {
+        SetExercise(FExercise, FExerciseLevel);
+        FTabs->currentWidget()->setFocus();
+    });
     connect(FConversion, &TConversionPractice::StepsWanted, this, [this] {
         // The steps window shows the whole conversion: the drill's solution is shown.
         FSession.ShowSolution(TDrillKind::Conversion, FExerciseLevel);
@@ -135,23 +159,36 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     });
     connect(FPrint, &QPushButton::clicked, this, &TPracticeWindow::AskForSheet);
     connect(FConversion, &TConversionPractice::Finished, this, [this] {
-        const TConversionDrill& drill = *FConversion->Drill();
-        Finish(TDrillKind::Conversion, drill.Mistakes(), drill.Hints(),
-               QString::fromLatin1(drill.Written()));
+        Finish(TDrillKind::Conversion, FConversion->Mistakes(), FConversion->Hints(),
+               FConversion->Undone(), QString::fromLatin1(FConversion->Drill()->Written()));
     });
     connect(FBuild, &TBuildPractice::Finished, this, [this] {
-        const TBuildDrill& drill = *FBuild->Drill();
-        Finish(TDrillKind::Build, drill.Mistakes(), drill.Hints(),
-               QString::fromLatin1(drill.Tree(0).ToInfix()));
+        Finish(TDrillKind::Build, FBuild->Mistakes(), FBuild->Hints(), FBuild->Undone(),
+               TPracticeWords::Tree(FBuild->Drill()->Tree(0)));
     });
     connect(FSimplification, &TSimplifyPractice::Finished, this, [this] {
-        const TSimplifyDrill& drill = *FSimplification->Drill();
         TTree tree;
-        tree.BuildFromPostfix(drill.Postfix());
+        tree.BuildFromPostfix(FSimplification->Drill()->Postfix());
         tree.Simplify();
-        Finish(TDrillKind::Simplification, drill.Mistakes(), drill.Hints(),
-               QString::fromLatin1(tree.ToInfix()));
+        Finish(TDrillKind::Simplification, FSimplification->Mistakes(), FSimplification->Hints(),
+               FSimplification->Undone(), TPracticeWords::Tree(tree));
     });
+    // «Дальше» leads from each drill to the next on the same exercise, and from the last to a new
+    // exercise.
+    const std::array<QWidget*, 3> drills{FConversion, FBuild, FSimplification};
+    const std::array<TDrillFeedback*, 3> feedbacks{&FConversion->Feedback(), &FBuild->Feedback(),
+                                                   &FSimplification->Feedback()};
+    for (std::size_t drill = 0; drill < drills.size(); ++drill) {
+        connect(&feedbacks[drill]->NextButton(), &QPushButton::clicked, this,
+                [this, drill, drills] {
+                    if (drill + 1 == drills.size()) {
+                        FMessage->SetMessage({});
+                        NewExercise();
+                    }
+                    FTabs->setCurrentWidget(drills[(drill + 1) % drills.size()]);
+                    FTabs->currentWidget()->setFocus();
+                });
+    }
     resize(WantedSize);
     ShowSummary();
 }
@@ -163,9 +200,32 @@ TPracticeWindow::~TPracticeWindow() {
 
 void TPracticeWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The move keys work as soon as the window opens.
-    if (!event->spontaneous())
+    // The move keys work as soon as the window opens, and the focus shows where they go, as it
+    // would after Tab.
+    if (!event->spontaneous()) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
         FTabs->currentWidget()->setFocus();
+    }
+}
+
+void TPracticeWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        Bank();
+}
+
+void TPracticeWindow::Bank() {
+    if (FFrontTab >= 0)
+        FSpent[std::size_t(FFrontTab)] += FFront.elapsed();
+    FFrontTab = isActiveWindow() ? FTabs->currentIndex() : -1;
+    FFront.start();
+    ShowClock();
+}
+
+void TPracticeWindow::ShowClock() {
+    const int tab = FTabs->currentIndex();
+    const qint64 spent = FSpent[std::size_t(tab)] + (tab == FFrontTab ? FFront.elapsed() : 0);
+    FClock->SetValue(QTime(0, 0).addMSecs(int(spent)).toString("m:ss"));
 }
 
 void TPracticeWindow::closeEvent(QCloseEvent* event) {
@@ -178,16 +238,17 @@ void TPracticeWindow::closeEvent(QCloseEvent* event) {
 void TPracticeWindow::LeaveExercise(bool keepLeft) {
     if (FExercise.empty())
         return;
-    const auto leave = [this](TDrillKind kind, const auto* drill) {
-        if (!drill || drill->Done())
+    Bank();
+    const auto leave = [this](TDrillKind kind, const auto& practice) {
+        if (!practice.Drill() || practice.Drill()->Done())
             return false;
-        FSession.Leave(kind, FExerciseLevel, drill->Mistakes(), drill->Hints(),
-                       FStarted[std::size_t(kind)].elapsed());
+        FSession.Leave(kind, FExerciseLevel, practice.Mistakes(), practice.Hints(),
+                       FSpent[std::size_t(kind)]);
         return true;
     };
-    bool unfinished = leave(TDrillKind::Conversion, FConversion->Drill());
-    unfinished = leave(TDrillKind::Build, FBuild->Drill()) || unfinished;
-    unfinished = leave(TDrillKind::Simplification, FSimplification->Drill()) || unfinished;
+    bool unfinished = leave(TDrillKind::Conversion, *FConversion);
+    unfinished = leave(TDrillKind::Build, *FBuild) || unfinished;
+    unfinished = leave(TDrillKind::Simplification, *FSimplification) || unfinished;
     FLeft.reset();
     if (keepLeft && unfinished)
         FLeft = TSessionStore::TLeft{FExercise, FExerciseLevel};
@@ -200,7 +261,7 @@ bool TPracticeWindow::ResumeLeft() {
         return false;
     const TSessionStore::TLeft left = *FLeft;
     SetExercise(left.Exercise, left.Level);
-    FMessage->setText(tr("Продолжаем упражнение, не законченное в прошлый раз."));
+    FMessage->SetMessage(tr("Продолжаем упражнение, не законченное в прошлый раз."));
     return true;
 }
 
@@ -209,9 +270,9 @@ void TPracticeWindow::SaveSummary(const QString& path) {
     // The byte order mark tells spreadsheets that the file is UTF-8.
     const QByteArray bytes = "\xEF\xBB\xBF" + FSummary->Csv().toUtf8();
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        FMessage->setText(tr("Итоги сохранены: %1.").arg(QDir::toNativeSeparators(path)));
+        FMessage->SetMessage(tr("Итоги сохранены: %1.").arg(QDir::toNativeSeparators(path)));
     else
-        FMessage->setText(tr("Итоги не сохранены: %1").arg(file.errorString()));
+        FMessage->SetMessage(tr("Итоги не сохранены: %1").arg(file.errorString()));
 }
 
 void TPracticeWindow::SetExercise(const std::string& infix, int level) {
@@ -222,8 +283,9 @@ void TPracticeWindow::SetExercise(const std::string& infix, int level) {
     FConversion->SetExercise(infix);
     FBuild->SetExercise(infix);
     FSimplification->SetExercise(infix);
-    for (QElapsedTimer& started : FStarted)
-        started.start();
+    FSpent.fill(0);
+    FFrontTab = -1;
+    Bank();
 }
 
 void TPracticeWindow::NewExercise() {
@@ -238,14 +300,14 @@ void TPracticeWindow::NewExercise() {
 void TPracticeWindow::TryOwn(const std::string& infix) {
     const TDiagnosis diagnosis = Diagnose(infix);
     if (diagnosis.WellFormed) {
-        FMessage->clear();
+        FMessage->SetMessage({});
         SetExercise(infix, 0);
         return;
     }
     NewExercise();
-    FMessage->setText(tr("Своё выражение не подходит: %1. Вместо него — упражнение уровня %2.")
-                          .arg(TInputWords::Diagnosis(diagnosis))
-                          .arg(FLevel->value()));
+    FMessage->SetMessage(tr("Своё выражение не подходит: %1. Вместо него — упражнение уровня %2.")
+                             .arg(TInputWords::Diagnosis(diagnosis))
+                             .arg(FLevel->value()));
 }
 
 void TPracticeWindow::AskForSheet() {
@@ -282,20 +344,24 @@ void TPracticeWindow::PrintSheet(const QString& path, int count, bool keyApart) 
                               .arg(seed);
         if (keyApart)
             message += u' ' + tr("Ответы: %1.").arg(QDir::toNativeSeparators(keyPath));
-        FMessage->setText(message);
+        FMessage->SetMessage(message);
     } else {
-        FMessage->setText(tr("Лист не сохранён: %1").arg(error));
+        FMessage->SetMessage(tr("Лист не сохранён: %1").arg(error));
     }
 }
 
-void TPracticeWindow::Finish(TDrillKind kind, int mistakes, int hints, const QString& result) {
-    const qint64 taken = FStarted[std::size_t(kind)].elapsed();
+void TPracticeWindow::Finish(TDrillKind kind, int mistakes, int hints, int undone,
+                             const QString& result) {
+    Bank();
+    const qint64 taken = FSpent[std::size_t(kind)];
     FSession.Add(kind, FExerciseLevel, mistakes, hints, taken);
     TSessionStore::Keep(FSession, FLeft);
-    const QString message = tr("Готово: %1\nОшибок: %2, подсказок: %3, время: %4.")
+    const QString message = tr("Готово: %1\nОшибок: %2, подсказок: %3, отменённых ходов: %4, "
+                               "время: %5.")
                                 .arg(result)
                                 .arg(mistakes)
                                 .arg(hints)
+                                .arg(undone)
                                 .arg(QTime(0, 0).addMSecs(int(taken)).toString("m:ss"));
     TDrillFeedback* feedback = kind == TDrillKind::Conversion ? &FConversion->Feedback()
                                : kind == TDrillKind::Build    ? &FBuild->Feedback()
@@ -309,14 +375,5 @@ void TPracticeWindow::ShowSummary() {
 }
 
 void TPracticeWindow::PlaceBeside(const QWidget& owner) {
-    // The frame that the window manager puts round the owner will be put round this one too.
-    const QRect frame = owner.frameGeometry();
-    const QRect inner = owner.geometry();
-    const QSize margins(frame.width() - inner.width(), frame.height() - inner.height());
-    const QScreen* screen = owner.screen();
-    const QRect available = screen ? screen->availableGeometry() : frame;
-    const QRect placed = ::PlaceBeside(available, frame, WantedSize + margins,
-                                       minimumSizeHint().expandedTo(minimumSize()) + margins);
-    move(placed.topLeft());
-    resize(placed.size() - margins);
+    PlaceWindowBeside(*this, owner, WantedSize);
 }

@@ -11,7 +11,9 @@
 #include <optional>
 #include <string>
 
+class QCheckBox;
 class QLabel;
+class QTimer;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -19,6 +21,7 @@ class TBuildPractice;
 class TSessionTable;
 class TConversionPractice;
 class TSimplifyPractice;
+class TMessageLabel;
 class TValueLabel;
 
 // «Тренировка»: a window beside the main one in which the learner converts an exercise to
@@ -63,17 +66,23 @@ public:
     [[nodiscard]] QSpinBox& Level() const noexcept { return *FLevel; }
     [[nodiscard]] QPushButton& NewButton() const noexcept { return *FNew; }
     [[nodiscard]] QPushButton& OwnButton() const noexcept { return *FOwn; }
+    // «Начать заново»: the same exercise from its start, in every drill.
+    [[nodiscard]] QPushButton& RestartButton() const noexcept { return *FRestart; }
     // «Печать листа…»: asks for the number of exercises, where the key goes and the file, then
     // PrintSheet.
     [[nodiscard]] QPushButton& PrintButton() const noexcept { return *FPrint; }
     [[nodiscard]] const std::string& Exercise() const noexcept { return FExercise; }
-    [[nodiscard]] QLabel& Message() const noexcept { return *FMessage; }
+    [[nodiscard]] TMessageLabel& Message() const noexcept { return *FMessage; }
     [[nodiscard]] TSessionTable& Summary() const noexcept { return *FSummary; }
     [[nodiscard]] QPushButton& SaveSummaryButton() const noexcept { return *FSaveSummary; }
+    // The time of the drill in front, and «Показывать время», which hides it.
+    [[nodiscard]] TValueLabel& Clock() const noexcept { return *FClock; }
+    [[nodiscard]] QCheckBox& ShowClockBox() const noexcept { return *FShowClock; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 signals:
     // «Своё выражение» was asked for: whoever opened the window answers with TryOwn.
@@ -84,7 +93,11 @@ signals:
 
 private:
     void AskForSheet();
-    void Finish(TDrillKind kind, int mistakes, int hints, const QString& result);
+    // Adds the time since the last call to the drill in front, and starts timing the one in front
+    // now.
+    void Bank();
+    void ShowClock();
+    void Finish(TDrillKind kind, int mistakes, int hints, int undone, const QString& result);
     void ShowSummary();
     // Counts the work of the drills of the exercise that are not finished, then keeps the session
     // with the exercise as the one left when `keepLeft` and a drill is unfinished.
@@ -94,20 +107,29 @@ private:
     int FGeneratorLevel = 0;
     std::string FExercise;
     int FExerciseLevel = 0;
-    std::array<QElapsedTimer, 3> FStarted;
+    // The time spent on each drill of the exercise: a drill's time runs only while its tab is
+    // the one in front, in the active window.
+    std::array<qint64, 3> FSpent{};
+    QElapsedTimer FFront;
+    // The tab whose time runs since FFront started; -1 for none.
+    int FFrontTab = -1;
     TPracticeSession FSession;
     std::optional<TSessionStore::TLeft> FLeft;
 
     QSpinBox* FLevel;
     QPushButton* FNew;
     QPushButton* FOwn;
+    QPushButton* FRestart;
     QPushButton* FPrint;
     TValueLabel* FExerciseLabel;
-    QLabel* FMessage;
+    TMessageLabel* FMessage;
     QTabWidget* FTabs;
     TConversionPractice* FConversion;
     TBuildPractice* FBuild;
     TSimplifyPractice* FSimplification;
+    TValueLabel* FClock;
+    QCheckBox* FShowClock;
+    QTimer* FTick;
     TSessionTable* FSummary;
     QPushButton* FSaveSummary;
     QPushButton* FClose;

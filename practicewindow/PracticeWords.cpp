@@ -1,11 +1,36 @@
 #include "practicewindow/PracticeWords.h"
 
+#include "core/PlainInfix.h"
 #include "core/SimplificationRules.h"
+#include "core/UTree.h"
 
 QString TPracticeWords::Char(char c) {
     if (c == ' ')
         return tr("пробел");
     return tr("«%1»").arg(QString::fromLatin1(&c, 1));
+}
+
+QString TPracticeWords::Tree(const TTree& tree) {
+    constexpr std::size_t Limit = 300;
+    const auto cut = [](const std::string& text) {
+        return text.size() <= Limit ? QString::fromLatin1(text)
+                                    : QString::fromLatin1(text.substr(0, Limit)) + QChar(0x2026);
+    };
+    const std::string plain = PlainInfix(tree);
+    const std::string full = tree.ToInfix();
+    return plain == full ? cut(plain) : QStringLiteral("%1   %2").arg(cut(plain), cut(full));
+}
+
+QString TPracticeWords::Undone() {
+    return tr("Последний ход отменён.");
+}
+
+QString TPracticeWords::Sentence(const QString& cue) {
+    return cue.isEmpty() ? cue : cue.front().toUpper() + cue.mid(1);
+}
+
+QString TPracticeWords::AfterColon(const QString& cue) {
+    return cue.isEmpty() ? cue : cue.front().toLower() + cue.mid(1);
 }
 
 QString TPracticeWords::Cue(const TConversionCue& cue) {
@@ -30,7 +55,8 @@ QString TPracticeWords::Cue(const TConversionCue& cue) {
             return tr("На вершине скобка: %1 идёт в стек.").arg(c);
         return tr("На вершине %1, он связывает слабее, чем %2: %2 идёт в стек.").arg(top, c);
     case TConversionMoveReason::CloseWritesLevel:
-        return tr("У закрывающей скобки все операции над её парой снимаются в запись: снимите %1.")
+        return tr("У закрывающей скобки все операции выше открывающей скобки снимаются в запись: "
+                  "снимите %1.")
             .arg(top);
     case TConversionMoveReason::CloseDropsOpen:
         return tr("На вершине открывающая скобка, пара закрыта: уберите её.");

@@ -4,8 +4,10 @@
 #include "practicewindow/DrillFeedback.h"
 #include "practicewindow/PracticeWords.h"
 #include "widgets/KeyHint.h"
+#include "widgets/TreeDrawing.h"
+#include "widgets/TreePicture.h"
 
-#include <QComboBox>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -27,14 +29,29 @@ QString RuleText(const TSimplificationRule& rule) {
 } // namespace
 
 TSimplifyPractice::TSimplifyPractice(QWidget* parent)
-    : QWidget(parent), FNodes(new QListWidget(this)), FRules(new QComboBox(this)),
-      FRewrite(new QPushButton(tr("Переписать"), this)),
+    : QWidget(parent), FNodes(new QListWidget(this)), FPicture(new TTreePicture(this)),
+      FRules(new QListWidget(this)), FRewrite(new QPushButton(tr("Переписать"), this)),
       FNothingLeft(new QPushButton(tr("Больше нечего упрощать"), this)),
       FFeedback(new TDrillFeedback(this)) {
     FNodes->setAccessibleName(tr("Узлы дерева"));
     FRules->setAccessibleName(tr("Правило"));
-    for (const TSimplificationRule& rule : SimplificationRules)
-        FRules->addItem(RuleText(rule), rule.Number);
+    FPicture->setAccessibleName(tr("Рисунок дерева"));
+    FPicture->SetNumbered(true);
+    FPicture->setMinimumHeight(150);
+    // The node picked in the list is the node ringed in the picture.
+    connect(FNodes, &QListWidget::currentRowChanged, FPicture,
+            [this](int row) { FPicture->SetHighlight(row); });
+    // A list rather than a drop-down: all the rules in sight, and the list keeps its name for a
+    // screen reader, which reads the rule chosen as its current item.
+    for (const TSimplificationRule& rule : SimplificationRules) {
+        auto* item = new QListWidgetItem(RuleText(rule), FRules);
+        item->setData(Qt::UserRole, rule.Number);
+    }
+    FRules->setCurrentRow(0);
+    FRules->setMaximumHeight(FRules->sizeHintForRow(0) * FRules->count() +
+                             2 * FRules->frameWidth());
+    // Node numbers and levels line up in columns only in a font of one width.
+    FNodes->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     FRewrite->setAccessibleName(FRewrite->text());
     FNothingLeft->setAccessibleName(FNothingLeft->text());
     auto* rewrite = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
@@ -43,69 +60,98 @@ TSimplifyPractice::TSimplifyPractice(QWidget* parent)
                                  rewrite->keys() + QList{QKeySequence(Qt::Key_Return)}));
     FRewrite->setDefault(true);
     auto* values = new QFormLayout;
-    values->addRow(tr("Дерево:"), FNodes);
+    auto* tree = new QHBoxLayout;
+    tree->addWidget(FNodes, 1);
+    tree->addWidget(FPicture, 2);
+    values->addRow(tr("Дерево:"), tree);
     values->addRow(tr("Правило:"), FRules);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(FRewrite);
     buttons->addWidget(FNothingLeft);
     buttons->addStretch();
     auto* column = new QVBoxLayout(this);
-    column->addLayout(values);
+    column->addLayout(values, 1);
     column->addLayout(buttons);
     column->addWidget(FFeedback);
     const auto rewriteChosen = [this] {
-        Try({false, std::size_t(std::max(0, FNodes->currentRow())), FRules->currentData().toInt()});
+        const QListWidgetItem* rule = FRules->currentItem();
+        Try({false, std::size_t(std::max(0, FNodes->currentRow())),
+             rule ? rule->data(Qt::UserRole).toInt() : 0});
     };
     connect(FRewrite, &QPushButton::clicked, this, rewriteChosen);
     connect(rewrite, &QShortcut::activated, this, rewriteChosen);
     connect(FNodes, &QListWidget::itemActivated, this, rewriteChosen);
+    connect(FRules, &QListWidget::itemActivated, this, rewriteChosen);
     connect(FNothingLeft, &QPushButton::clicked, this, [this] { Try({true, 0, 0}); });
     setFocusProxy(FNodes);
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    undo->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QShortcut::activated, this, &TSimplifyPractice::Undo);
     connect(&FFeedback->HintButton(), &QPushButton::clicked, this, &TSimplifyPractice::Hint);
 }
 
 TSimplifyPractice::~TSimplifyPractice() = default;
 
 void TSimplifyPractice::SetExercise(const std::string& infix) {
-    FDrill = std::make_unique<TSimplifyDrill>(infix);
+    FAttempt.Start(infix);
     FFeedback->SetMessage(
         tr("Выберите узел, который обход снизу вверх перепишет следующим, и правило."));
     Show();
 }
 
 void TSimplifyPractice::Try(const TRewriteMove& move) {
-    if (!FDrill || FDrill->Done())
+    if (!Drill() || Drill()->Done())
         return;
-    const auto refusal = FDrill->Try(move);
-    FFeedback->SetMessage(refusal ? tr("Не подходит. %1").arg(TPracticeWords::Cue(*refusal, move))
-                                  : QString());
+    const auto refusal = FAttempt.Try(move);
+    FFeedback->SetMessage(
+        refusal ? tr("Не подходит. %1")
+                      .arg(TPracticeWords::Sentence(TPracticeWords::Cue(*refusal, move)))
+                : QString());
     Show();
-    if (FDrill->Done())
+    if (Drill()->Done())
         emit Finished();
 }
 
 void TSimplifyPractice::Hint() {
-    if (!FDrill || FDrill->Done())
+    if (!Drill() || Drill()->Done())
         return;
-    const TRewriteCue cue = FDrill->Hint();
-    FFeedback->SetMessage(tr("Подсказка: %1").arg(TPracticeWords::Cue(cue, cue.Move)));
+    const TRewriteCue cue = FAttempt.Hint();
+    FFeedback->SetMessage(
+        tr("Подсказка: %1").arg(TPracticeWords::AfterColon(TPracticeWords::Cue(cue, cue.Move))));
 }
 
 void TSimplifyPractice::Show() {
     const int row = FNodes->currentRow();
+    FPicture->SetTree(TTreeDrawing::Of(Drill()->Items()));
     FNodes->clear();
-    const TOutline& items = FDrill->Items();
-    for (std::size_t node = 0; node < std::min(NodeRows, items.Count()); ++node) {
+    const TOutline& items = Drill()->Items();
+    const std::size_t rows = std::min(NodeRows, items.Count());
+    // The numbers right-aligned, so that the indents that show the levels line up.
+    const int digits = int(QString::number(rows).size());
+    for (std::size_t node = 0; node < rows; ++node) {
         const TOutline::Item item = items[node];
-        FNodes->addItem(
-            QStringLiteral("%1. %2%3")
-                .arg(node + 1)
-                .arg(QString(2 * (item.Level - 1), QChar(' ')), QString::fromLatin1(item.Text)));
+        const QString text = QString::fromLatin1(item.Text);
+        auto* row = new QListWidgetItem(QStringLiteral("%1. %2%3")
+                                            .arg(node + 1, digits)
+                                            .arg(QString(2 * (item.Level - 1), QChar(' ')), text),
+                                        FNodes);
+        // A screen reader skips the indent: the level is said in words.
+        row->setData(Qt::AccessibleTextRole,
+                     tr("%1. %2, уровень %3").arg(node + 1).arg(text).arg(item.Level));
     }
     if (items.Count() > NodeRows)
         FNodes->addItem(tr("… и ещё %1").arg(items.Count() - NodeRows));
     FNodes->setCurrentRow(std::clamp(row, 0, FNodes->count() - 1));
-    FRewrite->setEnabled(!FDrill->Done());
-    FNothingLeft->setEnabled(!FDrill->Done());
-    FFeedback->SetMistakes(FDrill->Mistakes());
+    FFeedback->SetMistakes(FAttempt.Mistakes());
+    // Before the moves are disabled, so that the focus stays in the drill.
+    FFeedback->SetDone(Drill()->Done());
+    FRewrite->setEnabled(!Drill()->Done());
+    FNothingLeft->setEnabled(!Drill()->Done());
+}
+
+void TSimplifyPractice::Undo() {
+    if (!FAttempt.Undo())
+        return;
+    FFeedback->SetMessage(TPracticeWords::Undone());
+    Show();
 }

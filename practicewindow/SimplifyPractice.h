@@ -1,18 +1,20 @@
 #pragma once
 
 #include "practice/SimplifyDrill.h"
+#include "practicewindow/DrillAttempt.h"
 
 #include <QWidget>
 #include <memory>
 #include <string>
 
-class QComboBox;
 class QListWidget;
 class QPushButton;
 class TDrillFeedback;
+class TTreePicture;
 
 // The simplification drill on the screen: the tree as it now stands, listed a node a row with
-// its number, an operator before its operands; the rules of the table to choose from; and
+// its number, an operator before its operands, and drawn with the same numbers, the node picked
+// in the list ringed; the rules of the table to choose from; and
 // «Переписать» (Enter), which rewrites the chosen node by the chosen rule, or «Больше нечего
 // упрощать».
 class TSimplifyPractice final : public QWidget {
@@ -22,10 +24,17 @@ public:
     ~TSimplifyPractice() override;
 
     void SetExercise(const std::string& infix);
-    [[nodiscard]] const TSimplifyDrill* Drill() const noexcept { return FDrill.get(); }
+    [[nodiscard]] const TSimplifyDrill* Drill() const noexcept { return FAttempt.Drill(); }
+    // Counted over the attempt, undone moves included.
+    [[nodiscard]] int Mistakes() const noexcept { return FAttempt.Mistakes(); }
+    [[nodiscard]] int Hints() const noexcept { return FAttempt.Hints(); }
+    [[nodiscard]] int Undone() const noexcept { return FAttempt.Undone(); }
+    // Undoes the last move taken (Ctrl+Z).
+    void Undo();
 
     [[nodiscard]] QListWidget& Nodes() const noexcept { return *FNodes; }
-    [[nodiscard]] QComboBox& Rules() const noexcept { return *FRules; }
+    [[nodiscard]] QListWidget& Rules() const noexcept { return *FRules; }
+    [[nodiscard]] TTreePicture& Picture() const noexcept { return *FPicture; }
     [[nodiscard]] QPushButton& RewriteButton() const noexcept { return *FRewrite; }
     [[nodiscard]] QPushButton& NothingLeftButton() const noexcept { return *FNothingLeft; }
     [[nodiscard]] TDrillFeedback& Feedback() const noexcept { return *FFeedback; }
@@ -38,9 +47,10 @@ private:
     void Hint();
     void Show();
 
-    std::unique_ptr<TSimplifyDrill> FDrill;
+    TDrillAttempt<TSimplifyDrill, TRewriteMove> FAttempt;
     QListWidget* FNodes;
-    QComboBox* FRules;
+    TTreePicture* FPicture;
+    QListWidget* FRules;
     QPushButton* FRewrite;
     QPushButton* FNothingLeft;
     TDrillFeedback* FFeedback;

@@ -6,6 +6,7 @@
 #include "stepswindow/InputStrip.h"
 #include "stepswindow/SimplificationWork.h"
 #include "stepswindow/StepsWindow.h"
+#include "widgets/MenuEntry.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -13,13 +14,9 @@
 #include <climits>
 
 TStepsEntry::TStepsEntry(TTreeView& outline, const TEdit& input, const std::unique_ptr<TTree>& tree)
-    : QObject(&outline), FOwner(*outline.window()), FAction(new QAction(tr("Ход решения…"), this)),
+    : QObject(&outline), FOwner(*outline.window()),
+      FAction(AddMenuEntry(outline, tr("Ход решения…"), Shortcut, this)),
       FFollower(new TCommandFollower(input, tree, this)), FInput(new TInputFollower(input, this)) {
-    FAction->setShortcut(Shortcut);
-    FAction->setShortcutContext(Qt::WindowShortcut);
-    FAction->setShortcutVisibleInContextMenu(true);
-    outline.addAction(FAction);
-    outline.setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(FAction, &QAction::triggered, this, &TStepsEntry::Open);
     connect(FFollower, &TCommandFollower::Converted, this, [this] {
         if (FWindow)
@@ -57,6 +54,8 @@ void TStepsEntry::OpenAtConversionStep(std::string_view infix, std::size_t step)
     } else if (!FShowsOther || FConversion->Steps.Infix() != infix) {
         FConversion = std::make_shared<const TConversionWork>(infix, nullptr);
         FShowsOther = true;
+        // The strip speaks of the main window's input, not of the text shown.
+        FWindow->Input().hide();
         FWindow->ShowConversion(FConversion);
         FWindow->ShowSimplification(nullptr);
     }
@@ -97,6 +96,7 @@ void TStepsEntry::ShowConversion() {
                             FFollower->Simplifications() == 0 ? FFollower->Tree() : nullptr)
                       : nullptr;
     FShowsOther = false;
+    FWindow->Input().show();
     FWindow->ShowConversion(FConversion);
 }
 

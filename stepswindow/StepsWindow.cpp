@@ -5,28 +5,27 @@
 #include "stepswindow/ConversionModel.h"
 #include "stepswindow/ConversionPane.h"
 #include "stepswindow/InputStrip.h"
-#include "widgets/KeyHint.h"
-#include "widgets/MarkedText.h"
 #include "stepswindow/PicturePane.h"
-#include "widgets/Placement.h"
 #include "stepswindow/SimplificationModel.h"
 #include "stepswindow/SimplificationPane.h"
 #include "stepswindow/StepsSettings.h"
 #include "stepswindow/StepsTable.h"
+#include "widgets/KeyHint.h"
+#include "widgets/MarkedText.h"
+#include "widgets/Placement.h"
 #include "widgets/TreePicture.h"
 #include "widgets/ValueLabel.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QToolButton>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -181,16 +180,7 @@ void TStepsWindow::PlaceBeside(const QWidget& owner) {
     const QByteArray saved = TStepsSettings().Geometry();
     if (!saved.isEmpty() && restoreGeometry(saved))
         return;
-    // The frame that the window manager puts round the owner will be put round this one too.
-    const QRect frame = owner.frameGeometry();
-    const QRect inner = owner.geometry();
-    const QSize margins(frame.width() - inner.width(), frame.height() - inner.height());
-    const QScreen* screen = owner.screen();
-    const QRect available = screen ? screen->availableGeometry() : frame;
-    const QRect placed = ::PlaceBeside(available, frame, WantedSize + margins,
-                                       minimumSizeHint().expandedTo(minimumSize()) + margins);
-    move(placed.topLeft());
-    resize(placed.size() - margins);
+    PlaceWindowBeside(*this, owner, WantedSize);
 }
 
 void TStepsWindow::ShowConversion(std::shared_ptr<const TConversionWork> work) {

@@ -137,10 +137,6 @@
         <translation>Inverse notation</translation>
     </message>
     <message>
-        <source>Стек деревьев, верхнее первым</source>
-        <translation>Stack of trees, top first</translation>
-    </message>
-    <message>
         <source>Обратная запись:</source>
         <translation>Inverse notation:</translation>
     </message>
@@ -161,12 +157,28 @@
         <translation>Hint: “%1”. %2</translation>
     </message>
     <message>
-        <source>… и ещё %1</source>
-        <translation>… and %1 more</translation>
+        <source>Верхние деревья</source>
+        <translation>Top trees</translation>
     </message>
     <message>
-        <source>Правый операнд: %1</source>
-        <translation>Right operand: %1</translation>
+        <source>Стек деревьев, вершина справа</source>
+        <translation>Stack of trees, top on the right</translation>
+    </message>
+    <message>
+        <source>Стек пуст.</source>
+        <translation>The stack is empty.</translation>
+    </message>
+    <message>
+        <source>Верхнее: %1</source>
+        <translation>Top: %1</translation>
+    </message>
+    <message>
+        <source>второе сверху: %1</source>
+        <translation>second from the top: %1</translation>
+    </message>
+    <message>
+        <source>на рисунке %1 верхних из %2</source>
+        <translation>the picture shows the top %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -530,6 +542,18 @@
         <source>Ошибок: %1</source>
         <translation>Mistakes: %1</translation>
     </message>
+    <message>
+        <source>Да&amp;льше</source>
+        <translation>Ne&amp;xt</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>К следующей части тренировки</source>
+        <translation>On to the next part of the practice</translation>
+    </message>
 </context>
 <context>
     <name>TEdit</name>
@@ -788,8 +812,12 @@
         <translation>%1 %2 — the end of the text is marked</translation>
     </message>
     <message>
-        <source>%1%2%3 — отмечен символ %4 из %5: %2</source>
-        <translation>%1%2%3 — character %4 of %5 is marked: %2</translation>
+        <source>пробел</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>%1%2%3 — отмечен символ %4 из %5: %6</source>
+        <translation>%1%2%3 — character %4 of %5 is marked: %6</translation>
     </message>
 </context>
 <context>
@@ -937,7 +965,7 @@
     </message>
     <message>
         <source>&amp;Закрыть</source>
-        <translation>C&amp;lose</translation>
+        <translation>Clos&amp;e</translation>
     </message>
     <message>
         <source>Тренировка</source>
@@ -992,10 +1020,6 @@
         <translation>Building the &amp;tree</translation>
     </message>
     <message>
-        <source>У&amp;прощение</source>
-        <translation>&amp;Simplification</translation>
-    </message>
-    <message>
         <source>Упражнение:</source>
         <translation>Exercise:</translation>
     </message>
@@ -1022,12 +1046,6 @@
     <message>
         <source>Лист не сохранён: %1</source>
         <translation>Worksheet not saved: %1</translation>
-    </message>
-    <message>
-        <source>Готово: %1
-Ошибок: %2, подсказок: %3, время: %4.</source>
-        <translation>Done: %1
-Mistakes: %2, hints: %3, time: %4.</translation>
     </message>
     <message>
         <source>Своё выражение не подходит: %1. Вместо него — упражнение уровня %2.</source>
@@ -1085,6 +1103,40 @@ Mistakes: %2, hints: %3, time: %4.</translation>
         <source>Итоги не сохранены: %1</source>
         <translation>Summary not saved: %1</translation>
     </message>
+    <message>
+        <source>Упр&amp;ощение</source>
+        <translation>&amp;Simplification</translation>
+    </message>
+    <message>
+        <source>На&amp;чать заново</source>
+        <translation>&amp;Restart</translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>То же упражнение с начала, во всех частях</source>
+        <translation>The same exercise from its start, in every part</translation>
+    </message>
+    <message>
+        <source>Готово: %1
+Ошибок: %2, подсказок: %3, отменённых ходов: %4, время: %5.</source>
+        <translation>Done: %1
+Mistakes: %2, hints: %3, moves undone: %4, time: %5.</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Показывать &amp;время</source>
+        <translation>Show ti&amp;me</translation>
+    </message>
+    <message>
+        <source>Показывать время</source>
+        <translation>Show time</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeWords</name>
@@ -1123,10 +1175,6 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>На вершине %1, он связывает слабее, чем %2: %2 идёт в стек.</source>
         <translation>%1 is on top and binds less tightly than %2: %2 goes onto the stack.</translation>
-    </message>
-    <message>
-        <source>У закрывающей скобки все операции над её парой снимаются в запись: снимите %1.</source>
-        <translation>At a closing bracket every operation above its partner is popped and written: pop %1.</translation>
     </message>
     <message>
         <source>На вершине открывающая скобка, пара закрыта: уберите её.</source>
@@ -1251,6 +1299,14 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>Пропускать %1 нельзя: пропускается только то, что не входит в выражение.</source>
         <translation>%1 cannot be skipped: only what is not part of the expression is skipped.</translation>
+    </message>
+    <message>
+        <source>У закрывающей скобки все операции выше открывающей скобки снимаются в запись: снимите %1.</source>
+        <translation>At a closing bracket every operation above the opening bracket is popped and written: pop %1.</translation>
+    </message>
+    <message>
+        <source>Последний ход отменён.</source>
+        <translation>The last move is undone.</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1522,14 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>… и ещё %1</source>
         <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>%1. %2, уровень %3</source>
+        <translation>%1. %2, level %3</translation>
+    </message>
+    <message>
+        <source>Рисунок дерева</source>
+        <translation>Tree picture</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "widgets/CellColours.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <algorithm>
 
 TMarkedText::TMarkedText(const QString& name, QWidget* parent) : QLabel(parent) {
@@ -25,10 +26,31 @@ void TMarkedText::SetMessage(const QString& message) {
     Show();
 }
 
-qsizetype TMarkedText::Reach() const {
-    // The font is fixed-width: a character and an ellipsis on either side, and the rest split.
-    const int advance = std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('M')));
-    return std::max<qsizetype>(1, (contentsRect().width() / advance - 3) / 2);
+std::pair<qsizetype, qsizetype> TMarkedText::Shown() const {
+    const QFontMetricsF metrics(font());
+    const bool end = FAt == FText.size();
+    // Room for an ellipsis on either side, the marked character and its padding.
+    const double marked = end ? metrics.horizontalAdvance(QStringLiteral(" %1 ").arg(tr("конец")))
+                              : metrics.horizontalAdvance(FText[FAt]);
+    double room = contentsRect().width() - 2 * metrics.horizontalAdvance(QChar(0x2026)) - marked -
+                  2 * metrics.averageCharWidth();
+    qsizetype from = FAt;
+    qsizetype to = end ? FAt : FAt + 1;
+    // One character on each side in turn, so that the marked one stays near the middle; a side
+    // that runs out leaves its room to the other. Costs the characters shown, however long the
+    // text.
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (from > 0 && metrics.horizontalAdvance(FText[from - 1]) <= room) {
+            room -= metrics.horizontalAdvance(FText[--from]);
+            grew = true;
+        }
+        if (to < FText.size() && metrics.horizontalAdvance(FText[to]) <= room) {
+            room -= metrics.horizontalAdvance(FText[to++]);
+            grew = true;
+        }
+    }
+    return {from, to};
 }
 
 void TMarkedText::resizeEvent(QResizeEvent* event) {
@@ -48,9 +70,7 @@ void TMarkedText::Show() {
         setAccessibleDescription(FText);
         return;
     }
-    const qsizetype reach = Reach();
-    const qsizetype from = std::max<qsizetype>(0, FAt - reach);
-    const qsizetype to = std::min(FText.size(), FAt + reach + 1);
+    const auto [from, to] = Shown();
     const QString before =
         (from > 0 ? QStringLiteral("…") : QString()) + FText.mid(from, FAt - from);
     const QString after = (FAt + 1 < to ? FText.mid(FAt + 1, to - FAt - 1) : QString()) +
@@ -65,8 +85,10 @@ void TMarkedText::Show() {
                            "color:%3\">%4</span>%5</span>")
                 .arg(before.toHtmlEscaped(), marker.Background.name(), marker.Text.name(), marked,
                      after.toHtmlEscaped()));
+    // A blank is read out as a word: a screen reader says nothing for the character itself.
+    const QString named = current == QStringLiteral(" ") ? tr("пробел") : current;
     setAccessibleDescription(end ? tr("%1 %2 — отмечен конец текста").arg(before, current)
-                                 : tr("%1%2%3 — отмечен символ %4 из %5: %2")
+                                 : tr("%1%2%3 — отмечен символ %4 из %5: %6")
                                        .arg(before, current, after, QString::number(FAt + 1),
-                                            QString::number(FText.size())));
+                                            QString::number(FText.size()), named));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <utility>
 
 // A text shown around one of its characters, which is marked; past the end of the text a marked
 // «конец» stands for the end. As much of the text as the label's width holds is shown, elided
@@ -15,8 +16,10 @@ public:
     void SetText(const QString& text, qsizetype at);
     // Shows a message instead of a text.
     void SetMessage(const QString& message);
-    // The characters shown on either side of the marked one at the label's width.
-    [[nodiscard]] qsizetype Reach() const;
+    // The part of the text shown at the label's width, from its first character to past its last:
+    // as many characters on either side of the marked one as their widths in the label's font
+    // let fit.
+    [[nodiscard]] std::pair<qsizetype, qsizetype> Shown() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

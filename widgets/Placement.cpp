@@ -1,5 +1,7 @@
 #include "widgets/Placement.h"
 
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 namespace {
@@ -36,4 +38,17 @@ QRect PlaceBeside(const QRect& available, const QRect& owner, const QSize& wante
     const int width = pastHalf >= least.width() ? std::min(wanted.width(), pastHalf)
                                                 : std::min(available.width(), least.width());
     return {available.right() - width + 1, top, width, height};
+}
+
+void PlaceWindowBeside(QWidget& window, const QWidget& owner, const QSize& wanted) {
+    const QRect frame = owner.frameGeometry();
+    const QRect inner = owner.geometry();
+    const QSize margins(frame.width() - inner.width(), frame.height() - inner.height());
+    const QScreen* screen = owner.screen();
+    const QRect available = screen ? screen->availableGeometry() : frame;
+    const QRect placed =
+        PlaceBeside(available, frame, wanted + margins,
+                    window.minimumSizeHint().expandedTo(window.minimumSize()) + margins);
+    window.move(placed.topLeft());
+    window.resize(placed.size() - margins);
 }

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 // Where the steps window opens, as frames on the screen: beside the main window on the side
 // with room for all of it, or for as much of it as fits down to its least size; where neither
 // side has that much room, over the right half of the main window, so that the left half (the
@@ -11,3 +13,7 @@
 // wanted nor, where the screen allows, smaller than the least size.
 [[nodiscard]] QRect PlaceBeside(const QRect& available, const QRect& owner, const QSize& wanted,
                                 const QSize& least);
+
+// Moves and sizes a window that is not shown yet to where PlaceBeside puts it beside its owner,
+// on the owner's screen, assuming for it the frame that the window manager put round the owner.
+void PlaceWindowBeside(QWidget& window, const QWidget& owner, const QSize& wanted);

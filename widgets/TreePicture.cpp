@@ -48,6 +48,7 @@ void TTreePicture::SetTree(std::shared_ptr<const TTreeDrawing> tree, const QStri
                                    : missing;
     FTree = tree ? std::move(tree) : std::make_shared<TTreeDrawing>();
     FHighlight = -1;
+    FMarks.clear();
     FZoom = FFitted ? FitZoom() : std::clamp(FZoom, std::min(FitZoom(), MaxZoom), MaxZoom);
     UpdateBars();
     // The root at the top, in the middle of the view.
@@ -62,6 +63,7 @@ void TTreePicture::ShowTree(std::shared_ptr<const TTreeDrawing> tree, std::int64
     FMissing.clear();
     FTree = tree ? std::move(tree) : std::make_shared<TTreeDrawing>();
     FHighlight = -1;
+    FMarks.clear();
     if (FFitted)
         FZoom = FitZoom();
     UpdateBars();
@@ -177,6 +179,17 @@ void TTreePicture::Render(QPainter& painter, const QRectF& area, const TPictureC
                     painter.drawText(Circle(Centre(tree[node])), Qt::AlignCenter,
                                      Character(tree[node].Value));
         }
+        if (FNumbered && lettered) {
+            // Small, above the node on its right, where no line from the node runs.
+            font.setPixelSize(LabelPixels * 2 / 3);
+            font.setBold(false);
+            painter.setFont(font);
+            painter.setPen(colours.Label);
+            for (const std::size_t node : shown)
+                painter.drawText(QRectF(Centre(tree[node]) + QPointF(Radius * 0.7, -2 * Radius),
+                                        QSizeF(2 * NodeSpacing, Radius * 1.3)),
+                                 Qt::AlignLeft | Qt::AlignBottom, QString::number(node + 1));
+        }
     }
     if (ring)
         DrawRing(painter, colours);
@@ -184,19 +197,34 @@ void TTreePicture::Render(QPainter& painter, const QRectF& area, const TPictureC
 }
 
 void TTreePicture::DrawRing(QPainter& painter, const TPictureColours& colours) const {
-    if (FHighlight < 0)
-        return;
     // In pixels, so that the ring is as plain at every zoom.
     const double scale = painter.worldTransform().m11();
-    const QPointF centre = painter.worldTransform().map(Centre((*FTree)[std::size_t(FHighlight)]));
     const double radius = std::max(Radius * scale, DotPixels) + RingPixels / 2 + 2;
+    const QTransform transform = painter.worldTransform();
     painter.save();
     painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(colours.Mark, RingPixels));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, radius, radius);
+    for (const std::int64_t node : FMarks)
+        painter.drawEllipse(transform.map(Centre((*FTree)[std::size_t(node)])), radius, radius);
+    if (FHighlight >= 0)
+        painter.drawEllipse(transform.map(Centre((*FTree)[std::size_t(FHighlight)])), radius,
+                            radius);
     painter.restore();
+}
+
+void TTreePicture::SetMarks(std::vector<std::int64_t> nodes) {
+    std::erase_if(nodes, [this](std::int64_t node) {
+        return node < 0 || std::size_t(node) >= FTree->Count();
+    });
+    FMarks = std::move(nodes);
+    viewport()->update();
+}
+
+void TTreePicture::SetNumbered(bool numbered) {
+    FNumbered = numbered;
+    viewport()->update();
 }
 
 QString TTreePicture::Message() const {

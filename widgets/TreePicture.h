@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class TTreeOverview;
@@ -51,6 +52,12 @@ public:
     // none.
     void SetHighlight(std::int64_t node);
     [[nodiscard]] std::int64_t Highlight() const noexcept { return FHighlight; }
+    // Further nodes ringed as the highlighted one is, such as the roots of the trees that a choice
+    // is between; a new tree has none.
+    void SetMarks(std::vector<std::int64_t> nodes);
+    [[nodiscard]] const std::vector<std::int64_t>& Marks() const noexcept { return FMarks; }
+    // Whether each node's number in preorder, counted from 1, stands beside it.
+    void SetNumbered(bool numbered);
 
     // The picture at zoom 1: the centre of a node's circle, and the size of the whole.
     [[nodiscard]] static QPointF Centre(const TTreeDrawing::Node& node);
@@ -120,6 +127,8 @@ private:
     // Why there is no drawing; empty when there is one.
     QString FMissing;
     std::int64_t FHighlight = -1;
+    std::vector<std::int64_t> FMarks;
+    bool FNumbered = false;
     double FZoom = 1;
     bool FFitted = true;
     bool FDragging = false;

@@ -125,14 +125,22 @@ void Tree::Rewrite(Node*& slot) {
     for (const TSimplificationRule& rule : SimplificationRules) {
         if (rule.Operator != node->Value || !Holds(rule.Test, left, right))
             continue;
-        if (rule.Rewrite == TRuleRewrite::MakeZero) {
+        // The operand that takes the node's place, or none when the node becomes the leaf 0.
+        // Every kind of rewrite has its case, so that a new kind cannot compile as another.
+        Node* kept = nullptr;
+        switch (rule.Rewrite) {
+        case TRuleRewrite::TakeLeft:
+            kept = node->Left;
+            break;
+        case TRuleRewrite::TakeRight:
+            kept = node->Right;
+            break;
+        case TRuleRewrite::MakeZero:
             Release(node->Left);
             Release(node->Right);
             *node = Node{'0', nullptr, nullptr};
             return;
         }
-        // The operand that takes the node's place.
-        Node* kept = rule.Rewrite == TRuleRewrite::TakeLeft ? node->Left : node->Right;
         Release(kept == node->Left ? node->Right : node->Left);
         delete node;
         slot = kept;

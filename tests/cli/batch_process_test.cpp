@@ -1195,7 +1195,9 @@ TEST_F(BatchProgram, from_the_least_memory_that_answers_every_larger_limit_answe
     launch.Args = {"--exercises", "5", "--level", "5", "--seed", "1", "--fields", "input"};
     rlim_t answeredFrom = 0;
     const rlim_t least = LeastToStart(launch.Args);
-    for (rlim_t limit = least - (1 << 20); limit <= least + (4 << 20); limit += 64 << 10) {
+    // The generator takes its trees' memory 2 MiB at a time, so the span reaches well past the
+    // least limit at which the program starts.
+    for (rlim_t limit = least - (1 << 20); limit <= least + (12 << 20); limit += 64 << 10) {
         launch.AddressSpace = limit;
         const TResult result = RunBatch(launch);
         const auto lines = std::count(result.Out.begin(), result.Out.end(), '\n');

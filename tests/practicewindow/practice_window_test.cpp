@@ -11,26 +11,33 @@
 #include "practicewindow/SimplifyPractice.h"
 #include "stepswindow/ConversionModel.h"
 #include "stepswindow/ConversionPane.h"
+#include "stepswindow/InputStrip.h"
 #include "stepswindow/StepsEntry.h"
 #include "stepswindow/StepsTable.h"
 #include "stepswindow/StepsWindow.h"
 #include "tests/QtTestMain.h"
+#include "widgets/MessageLabel.h"
+#include "widgets/TreePicture.h"
+#include "widgets/ValueLabel.h"
 #include "window/UMain.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
-#include <QComboBox>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <array>
 #include <memory>
 
 // The practice window as the program offers it: the main window with both entries installed on
@@ -147,7 +154,8 @@ private slots:
         Convert("x-y");
         window = &OpenActive();
         QCOMPARE(window->Exercise(), "(a+b)*c");
-        QCOMPARE(window->Message().text(), "Продолжаем упражнение, не законченное в прошлый раз.");
+        QCOMPARE(window->Message().Message(),
+                 "Продолжаем упражнение, не законченное в прошлый раз.");
         // Done, mistakes, hints, solutions shown: the wrong move of the exercise left counts.
         QCOMPARE(SummaryRow(*window, 0).mid(0, 6),
                  QStringList({"преобразование", "свои выражения", "1", "1", "0", "1"}));
@@ -177,7 +185,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("summary.csv");
         window.SaveSummary(path);
-        QCOMPARE(window.Message().text(), "Итоги сохранены: " + path + ".");
+        QCOMPARE(window.Message().Message(), "Итоги сохранены: " + path + ".");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -191,7 +199,7 @@ private slots:
                  qPrintable(lines[1]));
         QCOMPARE(lines[2], "");
         window.SaveSummary(folder.filePath("missing/summary.csv"));
-        QVERIFY(window.Message().text().startsWith("Итоги не сохранены: "));
+        QVERIFY(window.Message().Message().startsWith("Итоги не сохранены: "));
     }
 
     void outline_menu_offers_practice_beside_the_steps() {
@@ -278,7 +286,7 @@ private slots:
         }
         QCOMPARE(pane.Written().text(), written);
         QCOMPARE(pane.Feedback().Mistakes().text(), QString("Ошибок: %1").arg(mistakes));
-        QVERIFY(pane.Feedback().Message().text().startsWith("Готово: " + written));
+        QVERIFY(pane.Feedback().Message().Message().startsWith("Готово: " + written));
         QCOMPARE(SummaryRow(window, 0).mid(0, 4),
                  QStringList({"преобразование", "свои выражения", "1", QString::number(mistakes)}));
     }
@@ -294,7 +302,7 @@ private slots:
         QCOMPARE(pane.Written().text(), "");
         QCOMPARE(pane.Written().accessibleName(), "Записано");
         QVERIFY(pane.Written().isReadOnly());
-        QCOMPARE(pane.Feedback().Message().text(),
+        QCOMPARE(pane.Feedback().Message().Message(),
                  "«В запись» не подходит. В запись сразу идут только операнды, а «(» — не "
                  "операнд.");
         for (const TConversionMove move :
@@ -302,11 +310,12 @@ private slots:
             QTest::mouseClick(&pane.MoveButton(move), Qt::LeftButton);
         }
         QTest::mouseClick(&pane.Feedback().HintButton(), Qt::LeftButton);
-        QCOMPARE(pane.Feedback().Message().text(),
+        QCOMPARE(pane.Feedback().Message().Message(),
                  "Подсказка: «В запись». «b» — операнд: он сразу идёт в запись.");
         QTest::mouseClick(&pane.MoveButton(TConversionMove::Write), Qt::LeftButton);
         QTest::mouseClick(&pane.MoveButton(TConversionMove::Push), Qt::LeftButton);
-        QCOMPARE(pane.Feedback().Message().text(), "«В стек» не подходит. В стек не кладётся «)».");
+        QCOMPARE(pane.Feedback().Message().Message(),
+                 "«В стек» не подходит. В стек не кладётся «)».");
     }
 
     void show_steps_opens_the_conversion_at_the_drill_step_data() {
@@ -347,6 +356,9 @@ private slots:
         QCOMPARE(steps->Tabs().currentWidget(), &steps->Conversion());
         QCOMPARE(steps->ConversionModel().Text(), "(a+b)*c");
         QCOMPARE(steps->Conversion().Table().currentIndex().row(), 2);
+        // Another text converted since: the strip about the main window's input is not shown
+        // beside the exercise.
+        QCOMPARE(steps->Input().isVisible(), convertedSince.isEmpty());
 
         Make(pane, "PWOD");
         window.activateWindow();
@@ -365,27 +377,43 @@ private slots:
             Convert("x-y");
         }
         QCOMPARE(steps->ConversionModel().Text(), "x-y");
+        QVERIFY(steps->Input().isVisible());
     }
 
-    void build_asks_which_top_tree_is_the_right_operand() {
-        Convert("a-b");
+    // On a-(b-c) the stack is drawn as one picture, bottom tree on the left, nodes numbered in
+    // preorder across the trees: a is 0, b 1, c 2, and once b-c is made, «-» is 1.
+    void build_draws_the_stack_and_marks_the_two_top_trees() {
+        Convert("a-(b-c)");
         TPracticeWindow& window = OpenActive();
         TBuildPractice& pane = window.Build();
         window.Tabs().setCurrentWidget(&pane);
-        QTest::mouseClick(&pane.MoveButton(TBuildMove::LeafPush), Qt::LeftButton);
-        QTest::mouseClick(&pane.MoveButton(TBuildMove::LeafPush), Qt::LeftButton);
+        const auto press = [&](TBuildMove move) {
+            QTest::mouseClick(&pane.MoveButton(move), Qt::LeftButton);
+        };
+        for (int leaf = 0; leaf < 3; ++leaf)
+            press(TBuildMove::LeafPush);
+        QCOMPARE(pane.Picture().Tree().Count(), 3);
+        QCOMPARE(pane.Picture().Highlight(), -1);
         QVERIFY(!pane.MoveButton(TBuildMove::RightIsTop).isEnabled());
-        QTest::mouseClick(&pane.MoveButton(TBuildMove::NodeFromTwo), Qt::LeftButton);
-        QCOMPARE(pane.Trees().count(), 2);
-        QCOMPARE(pane.Trees().item(0)->text(), "b");
-        QCOMPARE(pane.MoveButton(TBuildMove::RightIsTop).text(), "Правый операнд: b");
-        QCOMPARE(pane.MoveButton(TBuildMove::RightIsSecond).text(), "Правый операнд: a");
-        QTest::mouseClick(&pane.MoveButton(TBuildMove::RightIsSecond), Qt::LeftButton);
+        press(TBuildMove::NodeFromTwo);
+        QCOMPARE(pane.Picture().Highlight(), 2);
+        QCOMPARE(pane.Picture().Marks(), std::vector<std::int64_t>{1});
+        QCOMPARE(pane.Tops().Message(), "Верхнее: c; второе сверху: b");
+        press(TBuildMove::RightIsSecond);
         QCOMPARE(pane.Feedback().Mistakes().text(), "Ошибок: 1");
-        QVERIFY(pane.Feedback().Message().text().contains("это правый операнд «-»"));
-        QTest::mouseClick(&pane.MoveButton(TBuildMove::RightIsTop), Qt::LeftButton);
-        QCOMPARE(pane.Trees().count(), 1);
-        QVERIFY(pane.Feedback().Message().text().startsWith("Готово: (a)-(b)\nОшибок: 1"));
+        QVERIFY(pane.Feedback().Message().Message().contains("это правый операнд «-»"));
+        press(TBuildMove::RightIsTop);
+        QCOMPARE(pane.Picture().Tree().Count(), 4);
+        QCOMPARE(pane.Picture().Marks(), std::vector<std::int64_t>{});
+        press(TBuildMove::NodeFromTwo);
+        QCOMPARE(pane.Picture().Highlight(), 1);
+        QCOMPARE(pane.Picture().Marks(), std::vector<std::int64_t>{0});
+        QCOMPARE(pane.Tops().Message(), "Верхнее: b-c   (b)-(c); второе сверху: a");
+        press(TBuildMove::RightIsTop);
+        QCOMPARE(pane.Picture().Tree().Count(), 5);
+        QCOMPARE(pane.Picture().Tree()[0].Value, '-');
+        QVERIFY(pane.Feedback().Message().Message().startsWith(
+            "Готово: a-(b-c)   (a)-((b)-(c))\nОшибок: 1"));
     }
 
     void simplify_takes_node_and_rule_then_nothing_left() {
@@ -395,23 +423,28 @@ private slots:
         window.Tabs().setCurrentWidget(&pane);
         QCOMPARE(pane.Nodes().count(), 5);
         QCOMPARE(pane.Nodes().item(2)->text(), "3.   +");
+        QCOMPARE(pane.Picture().Tree().Count(), 5);
+        pane.Nodes().setCurrentRow(3);
+        QCOMPARE(pane.Picture().Highlight(), 3);
         QCOMPARE(pane.Rules().count(), 8);
         const auto pick = [&](int row, int rule) {
             pane.Nodes().setCurrentRow(row);
-            pane.Rules().setCurrentIndex(rule - 1);
+            pane.Rules().setCurrentRow(rule - 1);
             QTest::mouseClick(&pane.RewriteButton(), Qt::LeftButton);
         };
         pick(0, 6);
         QCOMPARE(pane.Feedback().Mistakes().text(), "Ошибок: 1");
-        QCOMPARE(pane.Feedback().Message().text(),
+        QCOMPARE(pane.Feedback().Message().Message(),
                  "Не подходит. Узел 1 выше: операнды узла упрощаются раньше него.");
         pick(2, 2);
         QCOMPARE(pane.Nodes().count(), 3);
+        QCOMPARE(pane.Picture().Tree().Count(), 3);
+        QCOMPARE(pane.Picture().Highlight(), 2);
         pick(0, 6);
         QCOMPARE(pane.Nodes().count(), 1);
         QCOMPARE(pane.Nodes().item(0)->text(), "1. 0");
         QTest::mouseClick(&pane.NothingLeftButton(), Qt::LeftButton);
-        QVERIFY(pane.Feedback().Message().text().startsWith("Готово: 0\nОшибок: 1"));
+        QVERIFY(pane.Feedback().Message().Message().startsWith("Готово: 0\nОшибок: 1"));
         QCOMPARE(SummaryRow(window, 0).mid(0, 4),
                  QStringList({"упрощение", "свои выражения", "1", "1"}));
     }
@@ -421,13 +454,14 @@ private slots:
         window.Level().setValue(2);
         MainForm->Einput->setText("a+");
         QTest::mouseClick(&window.OwnButton(), Qt::LeftButton);
-        QCOMPARE(window.Message().text(), "Своё выражение не подходит: запись не закончена: в "
-                                          "конце оператор +. Вместо него — упражнение уровня 2.");
+        QCOMPARE(window.Message().Message(),
+                 "Своё выражение не подходит: запись не закончена: в "
+                 "конце оператор +. Вместо него — упражнение уровня 2.");
         QVERIFY(window.Exercise().find('(') != std::string::npos);
         MainForm->Einput->setText("x*(y+0)");
         QTest::mouseClick(&window.OwnButton(), Qt::LeftButton);
         QCOMPARE(window.Exercise(), "x*(y+0)");
-        QCOMPARE(window.Message().text(), "");
+        QCOMPARE(window.Message().Message(), "");
     }
 
     void the_level_box_says_what_its_level_asks() {
@@ -448,14 +482,246 @@ private slots:
         QFile sheet(path);
         QVERIFY(sheet.open(QIODevice::ReadOnly));
         QCOMPARE(sheet.read(5), "%PDF-");
-        QVERIFY(
-            window.Message().text().startsWith("Лист сохранён: " + path + " (уровень 1, зерно "));
+        QVERIFY(window.Message().Message().startsWith("Лист сохранён: " + path +
+                                                      " (уровень 1, зерно "));
         window.PrintSheet(path, 2, true);
         const QString key = folder.filePath("sheet-ответы.pdf");
         QVERIFY(QFile::exists(key));
-        QVERIFY(window.Message().text().endsWith("Ответы: " + key + "."));
+        QVERIFY(window.Message().Message().endsWith("Ответы: " + key + "."));
         window.PrintSheet(folder.filePath("missing/sheet.pdf"), 2);
-        QVERIFY(window.Message().text().startsWith("Лист не сохранён: "));
+        QVERIFY(window.Message().Message().startsWith("Лист не сохранён: "));
+    }
+
+    // Each drill done by its keys on "a+b", from the focus that the drill's tab gives; the
+    // simplification has nothing to rewrite and ends on «Больше нечего упрощать».
+    void each_drill_ends_with_the_focus_on_next_and_digits_leave_the_level_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("conversion") << 0 << "1213";
+        QTest::newRow("build") << 1 << "1123";
+        QTest::newRow("simplification") << 2 << "";
+    }
+
+    void each_drill_ends_with_the_focus_on_next_and_digits_leave_the_level() {
+        QFETCH(int, tab);
+        QFETCH(QString, keys);
+        Convert("a+b");
+        TPracticeWindow& window = OpenActive();
+        window.Tabs().setCurrentIndex(tab);
+        window.Tabs().currentWidget()->setFocus();
+        const std::array<TDrillFeedback*, 3> feedbacks{&window.Conversion().Feedback(),
+                                                       &window.Build().Feedback(),
+                                                       &window.Simplification().Feedback()};
+        TDrillFeedback& feedback = *feedbacks[std::size_t(tab)];
+        QVERIFY(feedback.HintButton().isEnabled());
+        QVERIFY(!feedback.NextButton().isVisible());
+        for (const QChar key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key.unicode()));
+        if (tab == 2)
+            QTest::mouseClick(&window.Simplification().NothingLeftButton(), Qt::LeftButton);
+        QVERIFY(feedback.Message().Message().startsWith("Готово: "));
+        QCOMPARE(QApplication::focusWidget(), &feedback.NextButton());
+        QVERIFY(!feedback.HintButton().isEnabled());
+        for (const Qt::Key digit : {Qt::Key_1, Qt::Key_3, Qt::Key_5})
+            QTest::keyClick(QApplication::focusWidget(), digit);
+        QCOMPARE(window.Level().value(), 1);
+        QCOMPARE(window.Exercise(), "a+b");
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(window.Tabs().currentIndex(), (tab + 1) % 3);
+        QVERIFY(window.Tabs().currentWidget()->isAncestorOf(QApplication::focusWidget()));
+        // After the last drill, a new exercise at the level chosen.
+        QCOMPARE(window.Exercise() == "a+b", tab != 2);
+    }
+
+    // On (a+b)*c: «(» pushed, «a» written, a wrong move, then Ctrl+Z takes «a» back out of the
+    // record, and the mistake stays counted.
+    void ctrl_z_undoes_the_last_move_and_the_mistakes_stay_counted() {
+        Convert("(a+b)*c");
+        TPracticeWindow& window = OpenActive();
+        TConversionPractice& pane = window.Conversion();
+        Make(pane, "PWW");
+        QCOMPARE(pane.Written().text(), "a ");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(pane.Written().text(), "");
+        QCOMPARE(pane.Feedback().Mistakes().text(), "Ошибок: 1");
+        QCOMPARE(pane.Undone(), 1);
+        Make(pane, "WPWODPWO");
+        QVERIFY(pane.Feedback().Message().Message().startsWith(
+            "Готово: a b + c *\nОшибок: 1, подсказок: 0, отменённых ходов: 1"));
+        // A finished drill keeps its moves.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(pane.Written().text(), "a b + c *");
+
+        QTest::mouseClick(&window.RestartButton(), Qt::LeftButton);
+        QCOMPARE(window.Exercise(), "(a+b)*c");
+        QCOMPARE(pane.Written().text(), "");
+        QCOMPARE(pane.Feedback().Mistakes().text(), "Ошибок: 0");
+        QCOMPARE(pane.Undone(), 0);
+        QVERIFY(pane.MoveButton(TConversionMove::Push).isEnabled());
+    }
+
+    void mnemonics_are_unique_in_the_window() {
+        TPracticeWindow& window = OpenActive();
+        // A drill's «Дальше» is in every tab, only one of which is shown at a time.
+        QSet<QString> texts;
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->buddy())
+                texts << label->text();
+        for (int tab = 0; tab < window.Tabs().count(); ++tab)
+            texts << window.Tabs().tabText(tab);
+        QMap<QString, QString> owners;
+        for (const QString& text : texts) {
+            const QString key = QKeySequence::mnemonic(text).toString();
+            if (key.isEmpty())
+                continue;
+            QVERIFY2(!owners.contains(key), qPrintable(owners[key] + " / " + text));
+            owners[key] = text;
+        }
+        QVERIFY(owners.size() >= 8);
+    }
+
+    void the_clock_shows_the_drill_in_front_and_can_be_hidden() {
+        TPracticeWindow& window = OpenActive();
+        QVERIFY(window.Clock().isVisible());
+        QVERIFY(QRegularExpression("^\\d+:\\d\\d$").match(window.Clock().Value()).hasMatch());
+        QTest::mouseClick(&window.ShowClockBox(), Qt::LeftButton);
+        QVERIFY(!window.Clock().isVisible());
+        QTest::mouseClick(&window.ShowClockBox(), Qt::LeftButton);
+        QVERIFY(window.Clock().isVisible());
+    }
+
+    void focus_shows_from_the_start() {
+        TPracticeWindow& window = OpenActive();
+        QVERIFY(window.testAttribute(Qt::WA_KeyboardFocusChange));
+    }
+
+    void tab_reaches_every_control_of_a_drill_both_ways_data() {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("conversion") << 0;
+        QTest::newRow("build") << 1;
+        QTest::newRow("simplification") << 2;
+    }
+
+    void tab_reaches_every_control_of_a_drill_both_ways() {
+        QFETCH(int, tab);
+        Convert("(a+b)*c");
+        TPracticeWindow& window = OpenActive();
+        window.Tabs().setCurrentIndex(tab);
+        QWidget& drill = *window.Tabs().currentWidget();
+        drill.setFocus();
+        QSet<QWidget*> wanted;
+        for (QWidget* control : drill.findChildren<QWidget*>())
+            if ((control->focusPolicy() & Qt::TabFocus) && control->isVisible() &&
+                control->isEnabled())
+                wanted << control;
+        QVERIFY(wanted.size() >= 5);
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            drill.setFocus();
+            QSet<QWidget*> reached;
+            for (int press = 0; press < 60; ++press) {
+                reached << QApplication::focusWidget();
+                QTest::keyClick(QApplication::focusWidget(), key);
+            }
+            QCOMPARE(wanted - reached, QSet<QWidget*>());
+        }
+    }
+
+    // The result of a build of a long product is a fully bracketed text in which the rules of
+    // line breaking find no place to break: no blank, and «)*(» holds together.
+    void a_long_result_wraps_and_the_window_keeps_its_width() {
+        QString text = "a";
+        for (char operand = 'b'; operand <= 'z'; ++operand)
+            text += QStringLiteral("*%1").arg(QChar(operand));
+        Convert(text);
+        TPracticeWindow& window = OpenActive();
+        const int width = window.width();
+        TBuildPractice& pane = window.Build();
+        window.Tabs().setCurrentWidget(&pane);
+        QTest::mouseClick(&pane.MoveButton(TBuildMove::LeafPush), Qt::LeftButton);
+        for (int operand = 1; operand < 26; ++operand) {
+            QTest::mouseClick(&pane.MoveButton(TBuildMove::LeafPush), Qt::LeftButton);
+            QTest::mouseClick(&pane.MoveButton(TBuildMove::NodeFromTwo), Qt::LeftButton);
+            QTest::mouseClick(&pane.MoveButton(TBuildMove::RightIsTop), Qt::LeftButton);
+        }
+        QVERIFY(pane.Drill()->Done());
+        QVERIFY(pane.Feedback().Message().Message().size() > 150);
+        QApplication::processEvents();
+        QCOMPARE(window.width(), width);
+        QVERIFY(window.minimumSizeHint().width() <= width);
+    }
+
+    void screen_readers_hear_what_is_shown() {
+        Convert("0*(a+0)");
+        TPracticeWindow& window = OpenActive();
+        MainForm->Einput->setText("a+");
+        QTest::mouseClick(&window.OwnButton(), Qt::LeftButton);
+        QAccessibleInterface* message = QAccessible::queryAccessibleInterface(&window.Message());
+        QCOMPARE(message->text(QAccessible::Name), "Сообщение");
+        QCOMPARE(message->text(QAccessible::Description), window.Message().Message());
+        QVERIFY(window.Message().Message().startsWith("Своё выражение не подходит"));
+
+        MainForm->Einput->setText("0*(a+0)");
+        QTest::mouseClick(&window.OwnButton(), Qt::LeftButton);
+        TSimplifyPractice& pane = window.Simplification();
+        pane.Rules().setCurrentRow(4);
+        QAccessibleInterface* rules = QAccessible::queryAccessibleInterface(&pane.Rules());
+        QCOMPARE(rules->text(QAccessible::Name), "Правило");
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&pane.Nodes());
+        QStringList rows;
+        for (int row = 0; row < pane.Nodes().count(); ++row)
+            rows << pane.Nodes().item(row)->data(Qt::AccessibleTextRole).toString();
+        QCOMPARE(rows, QStringList({"1. *, уровень 1", "2. 0, уровень 2", "3. +, уровень 2",
+                                    "4. a, уровень 3", "5. 0, уровень 3"}));
+        QVERIFY(node);
+    }
+
+    void words_of_refusals_and_hints_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a blank, a sentence of its own")
+            << "a+ b"
+            << "WPW"
+            << "«В запись» не подходит. В запись сразу идут только операнды, а пробел — не "
+               "операнд.";
+        QTest::newRow("a hint after a colon") << "0*(a+0)"
+                                              << "?"
+                                              << "Подсказка: в узле 3 («+») выполняется "
+                                                 "правило 2, и обход снизу вверх "
+                                                 "приходит туда следующим.";
+        QTest::newRow("the earlier rule") << "0*1"
+                                          << "1:8"
+                                          << "Не подходит. Правило 8 здесь выполняется, "
+                                             "но правила пробуются по порядку таблицы, "
+                                             "а выше в ней стоит другое правило, которое "
+                                             "здесь тоже выполняется.";
+    }
+
+    // Moves are conversion moves (W, P, O, D, S), a node and a rule of the simplification
+    // ("1:8"), or a hint in the simplification ("?").
+    void words_of_refusals_and_hints() {
+        QFETCH(QString, text);
+        QFETCH(QString, moves);
+        QFETCH(QString, said);
+        Convert(text);
+        TPracticeWindow& window = OpenActive();
+        const TDrillFeedback* feedback = &window.Conversion().Feedback();
+        if (moves == "?") {
+            feedback = &window.Simplification().Feedback();
+            QTest::mouseClick(&feedback->HintButton(), Qt::LeftButton);
+        } else if (moves.contains(':')) {
+            TSimplifyPractice& pane = window.Simplification();
+            feedback = &pane.Feedback();
+            pane.Nodes().setCurrentRow(moves.section(':', 0, 0).toInt() - 1);
+            pane.Rules().setCurrentRow(moves.section(':', 1).toInt() - 1);
+            QTest::mouseClick(&pane.RewriteButton(), Qt::LeftButton);
+        } else {
+            Make(window.Conversion(), moves);
+        }
+        QCOMPARE(feedback->Message().Message(), said);
     }
 
     void every_control_has_an_accessible_name() {
