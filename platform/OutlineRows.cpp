@@ -1,5 +1,7 @@
 #include "platform/OutlineRows.h"
 
+#include "platform/TreeItemModel.h"
+
 #include <QAbstractItemModel>
 #include <algorithm>
 #include <utility>
@@ -20,9 +22,31 @@ void TOutlineRows::Lay(const QAbstractItemModel* model, bool all) {
     FModel = model;
     // The memory of the last listing is taken again: the next one is likely as large.
     FItems.clear();
-    if (model)
+    const auto* listed = qobject_cast<const TTreeItemModel*>(model);
+    if (all && listed && !listed->Updating() && listed->InListingOrder())
+        LayListed(*listed);
+    else if (model)
         AppendBranch(FItems, -1, 0, all);
     Show();
+}
+
+void TOutlineRows::LayListed(const TTreeItemModel& model) {
+    const int count = model.Count();
+    FItems.reserve(std::size_t(count));
+    for (int position = 0; position < count; ++position) {
+        const int parent = model.ParentPosition(position);
+        const int siblings = parent < 0 ? model.TopCount() : model.ChildCount(parent);
+        const bool children = model.ChildCount(position) > 0;
+        FItems.push_back({model.IndexAt(position), parent, position + 1, model.Level(position),
+                          children, children, model.Row(position) + 1 < siblings});
+    }
+    // Every item comes after its branch's items, so that backwards each branch is complete
+    // when its size is added to its parent's.
+    for (int position = count - 1; position >= 0; --position) {
+        const TItem& item = FItems[std::size_t(position)];
+        if (item.Parent >= 0)
+            FItems[std::size_t(item.Parent)].End += item.End - position;
+    }
 }
 
 int TOutlineRows::ParentRow(int row) const {
@@ -177,6 +201,7 @@ void TOutlineRows::Replace(int begin, int end, std::vector<TItem> items) {
 
 void TOutlineRows::Show() {
     FShown.clear();
+    FShown.reserve(FItems.size());
     FMaxLevel = 0;
     const int count = int(FItems.size());
     for (int position = 0; position < count;) {

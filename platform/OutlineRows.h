@@ -4,6 +4,7 @@
 #include <vector>
 
 class QAbstractItemModel;
+class TTreeItemModel;
 
 // The rows of an outline view: every item of a one-column item model that the view has laid out,
 // in listing order, with its level and whether it is expanded, and the rows shown, those whose
@@ -70,6 +71,8 @@ private:
     // listing order, the first of them at the given position: with all, every item of the
     // branch, expanded; otherwise the parent's children, collapsed.
     void AppendBranch(std::vector<TItem>& items, int parent, int first, bool all);
+    // Lays out every item of an item list that stands in listing order, expanded.
+    void LayListed(const TTreeItemModel& model);
     [[nodiscard]] std::vector<TItem> Branch(int position, bool all);
     // Puts the items in place of those from begin to end, and moves every position after them.
     void Replace(int begin, int end, std::vector<TItem> items);
