@@ -53,7 +53,11 @@ public:
         return int(FChildCounts[std::size_t(position) + 1]);
     }
     [[nodiscard]] int TopCount() const noexcept { return int(FChildCounts[0]); }
-    [[nodiscard]] QModelIndex IndexAt(int position) const { return IndexOf(ItemId(position + 1)); }
+    // An invalid index for a position past the items, as when a view asks while the list is
+    // being replaced.
+    [[nodiscard]] QModelIndex IndexAt(int position) const {
+        return position < Count() ? IndexOf(ItemId(position + 1)) : QModelIndex();
+    }
 
 private:
     // An item's id is its position plus one; 0 stands for the top level in every array indexed

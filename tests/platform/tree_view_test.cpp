@@ -181,14 +181,20 @@ private slots:
                                       std::string(1, char('a' + item)));
             view.FullExpand();
         }
-        QStringList shown;
-        for (int row = 0; row < view.Rows().Count(); ++row)
-            shown << QStringLiteral("%1:%2")
-                         .arg(view.Rows().Level(row) + 1)
-                         .arg(view.Rows().Index(row).data().toString());
-        QCOMPARE(shown.join(' '), rows);
+        const auto shown = [&view] {
+            QStringList items;
+            for (int row = 0; row < view.Rows().Count(); ++row)
+                items << QStringLiteral("%1:%2")
+                             .arg(view.Rows().Level(row) + 1)
+                             .arg(view.Rows().Index(row).data().toString());
+            return items.join(' ');
+        };
+        QCOMPARE(shown(), rows);
         view.collapse(view.Rows().Index(0));
         QCOMPARE(view.Rows().Count(), collapsed);
+        // Laid out again below the top row, the branch comes back as it was.
+        view.expandRecursively(view.Rows().Index(0));
+        QCOMPARE(shown(), rows);
     }
 
     void paints_as_qts_tree_view_data() {
