@@ -1,5 +1,7 @@
 #include "platform/OutlineRows.h"
 
+#include "platform/TreeItemModel.h"
+
 #include <QAbstractItemModel>
 #include <algorithm>
 #include <utility>
@@ -20,9 +22,47 @@ void TOutlineRows::Lay(const QAbstractItemModel* model, bool all) {
     FModel = model;
     // The memory of the last listing is taken again: the next one is likely as large.
     FItems.clear();
-    if (model)
-        AppendBranch(FItems, -1, 0, all);
+    FIndexes.clear();
+    FListed = nullptr;
+    const auto* listed = qobject_cast<const TTreeItemModel*>(model);
+    if (all && listed && !listed->Updating() && listed->InListingOrder())
+        LayListed(*listed);
+    else if (model)
+        AppendBranch(FItems, FIndexes, -1, 0, all);
     Show();
+}
+
+QModelIndex TOutlineRows::IndexAt(int position) const {
+    return FListed ? FListed->IndexAt(position) : FIndexes[std::size_t(position)];
+}
+
+void TOutlineRows::Unlist() {
+    if (!FListed)
+        return;
+    FIndexes.resize(FItems.size());
+    for (std::size_t position = 0; position < FIndexes.size(); ++position)
+        FIndexes[position] = FListed->IndexAt(int(position));
+    FListed = nullptr;
+}
+
+void TOutlineRows::LayListed(const TTreeItemModel& model) {
+    FListed = &model;
+    const int count = model.Count();
+    FItems.reserve(std::size_t(count));
+    for (int position = 0; position < count; ++position) {
+        const int parent = model.ParentPosition(position);
+        const int siblings = parent < 0 ? model.TopCount() : model.ChildCount(parent);
+        const bool children = model.ChildCount(position) > 0;
+        FItems.push_back({parent, position + 1, model.Level(position), children, children,
+                          model.Row(position) + 1 < siblings});
+    }
+    // Every item comes after its branch's items, so that backwards each branch is complete
+    // when its size is added to its parent's.
+    for (int position = count - 1; position >= 0; --position) {
+        const TItem& item = FItems[std::size_t(position)];
+        if (item.Parent >= 0)
+            FItems[std::size_t(item.Parent)].End += item.End - position;
+    }
 }
 
 int TOutlineRows::ParentRow(int row) const {
@@ -51,7 +91,7 @@ int TOutlineRows::PositionOf(const QModelIndex& index) const {
     // A walk over the items in listing order finds each one a few places after the last.
     const int count = int(FItems.size());
     for (int near = std::max(FHint - 1, 0); near < std::min(FHint + NearItems, count); ++near)
-        if (FItems[std::size_t(near)].Index == index)
+        if (IndexAt(near) == index)
             return FHint = near;
     // Otherwise down from the top along the item's ancestors, passing over the branches of the
     // siblings before each: the time grows with the depth, not with the outline.
@@ -70,7 +110,7 @@ int TOutlineRows::PositionOf(const QModelIndex& index) const {
             ++position;
         }
     }
-    return position < end && FItems[std::size_t(position)].Index == index ? FHint = position : -1;
+    return position < end && IndexAt(position) == index ? FHint = position : -1;
 }
 
 int TOutlineRows::RowOf(const QModelIndex& index) const {
@@ -92,8 +132,12 @@ bool TOutlineRows::Expand(int row) {
     if (item.Expanded || !item.HasChildren)
         return false;
     item.Expanded = true;
-    if (item.End == position + 1)
-        Replace(position + 1, position + 1, Branch(position, false));
+    if (item.End == position + 1) {
+        std::vector<TItem> items;
+        std::vector<QModelIndex> indexes;
+        Branch(position, false, items, indexes);
+        Replace(position + 1, position + 1, std::move(items), std::move(indexes));
+    }
     Show();
     return true;
 }
@@ -113,12 +157,16 @@ bool TOutlineRows::ExpandBranch(int row) {
     if (!item.HasChildren)
         return false;
     item.Expanded = true;
-    Replace(position + 1, item.End, Branch(position, true));
+    std::vector<TItem> items;
+    std::vector<QModelIndex> indexes;
+    Branch(position, true, items, indexes);
+    Replace(position + 1, item.End, std::move(items), std::move(indexes));
     Show();
     return true;
 }
 
-void TOutlineRows::AppendBranch(std::vector<TItem>& items, int parent, int first, bool all) {
+void TOutlineRows::AppendBranch(std::vector<TItem>& items, std::vector<QModelIndex>& indexes,
+                                int parent, int first, bool all) {
     // The item at a position: the branch's own items start at first, and its parent stands
     // before it among the items laid out already.
     const auto at = [&](int position) -> TItem& {
@@ -126,7 +174,9 @@ void TOutlineRows::AppendBranch(std::vector<TItem>& items, int parent, int first
                                 : items[std::size_t(position - first)];
     };
     const auto indexOf = [&](int position) {
-        return position < 0 ? QModelIndex() : at(position).Index;
+        return position < 0       ? QModelIndex()
+               : position < first ? IndexAt(position)
+                                  : indexes[std::size_t(position - first)];
     };
     // Depth first without recursion: each frame is an item whose children are being listed.
     FPending.clear();
@@ -146,21 +196,22 @@ void TOutlineRows::AppendBranch(std::vector<TItem>& items, int parent, int first
         const QModelIndex child = FModel->index(row, 0, indexOf(under));
         const int children = FModel->rowCount(child);
         const int position = first + int(items.size());
-        items.push_back(
-            {child, under, position + 1, level, all && children > 0, children > 0, more});
+        items.push_back({under, position + 1, level, all && children > 0, children > 0, more});
+        indexes.push_back(child);
         // Below a collapsed child nothing is laid out yet.
         if (all && children > 0)
             FPending.push_back({position, 0, children});
     }
 }
 
-std::vector<TOutlineRows::TItem> TOutlineRows::Branch(int position, bool all) {
-    std::vector<TItem> items;
-    AppendBranch(items, position, position + 1, all);
-    return items;
+void TOutlineRows::Branch(int position, bool all, std::vector<TItem>& items,
+                          std::vector<QModelIndex>& indexes) {
+    AppendBranch(items, indexes, position, position + 1, all);
 }
 
-void TOutlineRows::Replace(int begin, int end, std::vector<TItem> items) {
+void TOutlineRows::Replace(int begin, int end, std::vector<TItem> items,
+                           std::vector<QModelIndex> indexes) {
+    Unlist();
     const int moved = int(items.size()) - (end - begin);
     const auto move = [begin, end, moved](TItem& item) {
         if (item.Parent >= end)
@@ -173,10 +224,14 @@ void TOutlineRows::Replace(int begin, int end, std::vector<TItem> items) {
     FItems.erase(FItems.begin() + begin, FItems.begin() + end);
     FItems.insert(FItems.begin() + begin, std::make_move_iterator(items.begin()),
                   std::make_move_iterator(items.end()));
+    FIndexes.erase(FIndexes.begin() + begin, FIndexes.begin() + end);
+    FIndexes.insert(FIndexes.begin() + begin, std::make_move_iterator(indexes.begin()),
+                    std::make_move_iterator(indexes.end()));
 }
 
 void TOutlineRows::Show() {
     FShown.clear();
+    FShown.reserve(FItems.size());
     FMaxLevel = 0;
     const int count = int(FItems.size());
     for (int position = 0; position < count;) {

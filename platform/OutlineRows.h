@@ -4,6 +4,7 @@
 #include <vector>
 
 class QAbstractItemModel;
+class TTreeItemModel;
 
 // The rows of an outline view: every item of a one-column item model that the view has laid out,
 // in listing order, with its level and whether it is expanded, and the rows shown, those whose
@@ -21,7 +22,7 @@ public:
 
     // The rows shown, counted from 0 at the top.
     [[nodiscard]] int Count() const noexcept { return int(FShown.size()); }
-    [[nodiscard]] const QModelIndex& Index(int row) const { return Item(row).Index; }
+    [[nodiscard]] QModelIndex Index(int row) const { return IndexAt(FShown[std::size_t(row)]); }
     // 0 for a top-level item.
     [[nodiscard]] int Level(int row) const { return Item(row).Level; }
     [[nodiscard]] bool Expanded(int row) const { return Item(row).Expanded; }
@@ -50,7 +51,6 @@ public:
 
 private:
     struct TItem {
-        QModelIndex Index;
         int Parent; // position of the parent item, -1 for the top level
         int End;    // position after the items laid out below this one
         int Level;
@@ -62,6 +62,10 @@ private:
     [[nodiscard]] const TItem& Item(int row) const {
         return FItems[std::size_t(FShown[std::size_t(row)])];
     }
+    [[nodiscard]] QModelIndex IndexAt(int position) const;
+    // Makes the model index of every item laid out from a listing in order its own, before the
+    // items are laid out otherwise.
+    void Unlist();
     // The position of the item among the items laid out, -1 if it is not laid out.
     [[nodiscard]] int PositionOf(const QModelIndex& index) const;
     // Lays out the model's items afresh: the top level, or with all, every item, expanded.
@@ -69,10 +73,14 @@ private:
     // Appends the items of the branch under the item at the parent position (-1 for the top) in
     // listing order, the first of them at the given position: with all, every item of the
     // branch, expanded; otherwise the parent's children, collapsed.
-    void AppendBranch(std::vector<TItem>& items, int parent, int first, bool all);
-    [[nodiscard]] std::vector<TItem> Branch(int position, bool all);
+    void AppendBranch(std::vector<TItem>& items, std::vector<QModelIndex>& indexes, int parent,
+                      int first, bool all);
+    // Lays out every item of an item list that stands in listing order, expanded.
+    void LayListed(const TTreeItemModel& model);
+    void Branch(int position, bool all, std::vector<TItem>& items,
+                std::vector<QModelIndex>& indexes);
     // Puts the items in place of those from begin to end, and moves every position after them.
-    void Replace(int begin, int end, std::vector<TItem> items);
+    void Replace(int begin, int end, std::vector<TItem> items, std::vector<QModelIndex> indexes);
     void Show();
 
     // An item whose children are being laid out.
@@ -85,6 +93,10 @@ private:
     const QAbstractItemModel* FModel = nullptr;
     std::vector<TFrame> FPending;
     std::vector<TItem> FItems;
+    // The model index of each item laid out; empty while the items are those of an item list in
+    // listing order, position for position, which gives the indexes itself.
+    std::vector<QModelIndex> FIndexes;
+    const TTreeItemModel* FListed = nullptr;
     // The positions of the items shown, in order.
     std::vector<int> FShown;
     int FMaxLevel = 0;

@@ -36,6 +36,7 @@ void TTreeItemModel::Clear() {
     FTextEnds.clear();
     FTexts.clear();
     FChildIndexStale = true;
+    FInListingOrder = true;
     EndUpdate();
 }
 
@@ -44,6 +45,15 @@ TTreeNode TTreeItemModel::AddChild(TTreeNode parent, std::string_view text) {
         throw std::length_error("too many items in a tree view");
     // An item that the list does not hold stands for the top level, like the default item.
     const ItemId under = parent.Id <= FParents.size() ? ItemId(parent.Id) : 0;
+    // In listing order the parent is the last item added or one of its ancestors. The walk up
+    // from the last item goes as many levels up as the new item stands below it, so that a
+    // whole listing takes time linear in its items.
+    if (FInListingOrder) {
+        ItemId above = ItemId(FParents.size());
+        while (above != 0 && above != under)
+            above = FParents[above - 1];
+        FInListingOrder = above == under;
+    }
     BeginUpdate();
     FParents.push_back(under);
     FRows.push_back(FChildCounts[under]++);

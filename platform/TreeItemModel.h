@@ -35,6 +35,30 @@ public:
     // True inside a bracket, while the views have not been told of the changes yet.
     [[nodiscard]] bool Updating() const noexcept { return FUpdateCount > 0; }
 
+    // Whether every item was added after its parent and after the whole branch of each sibling
+    // before it, as a depth-first listing adds them: then the items stand in listing order, and
+    // an outline expanded whole can be read off the arrays below, position by position, with no
+    // call through the model per item.
+    [[nodiscard]] bool InListingOrder() const noexcept { return FInListingOrder; }
+    [[nodiscard]] int Count() const noexcept { return int(FParents.size()); }
+    // Of the item at a position, counted from 0 in the order the items were added: the position
+    // of its parent (-1 for a top-level item), its level (0 at the top), its row among its
+    // siblings, how many children it has, and its model index.
+    [[nodiscard]] int ParentPosition(int position) const {
+        return int(FParents[std::size_t(position)]) - 1;
+    }
+    [[nodiscard]] int Level(int position) const { return int(FLevels[std::size_t(position)]) - 1; }
+    [[nodiscard]] int Row(int position) const { return int(FRows[std::size_t(position)]); }
+    [[nodiscard]] int ChildCount(int position) const {
+        return int(FChildCounts[std::size_t(position) + 1]);
+    }
+    [[nodiscard]] int TopCount() const noexcept { return int(FChildCounts[0]); }
+    // An invalid index for a position past the items, as when a view asks while the list is
+    // being replaced.
+    [[nodiscard]] QModelIndex IndexAt(int position) const {
+        return position < Count() ? IndexOf(ItemId(position + 1)) : QModelIndex();
+    }
+
 private:
     // An item's id is its position plus one; 0 stands for the top level in every array indexed
     // by id.
@@ -46,6 +70,7 @@ private:
     [[nodiscard]] QString Description(ItemId id) const;
 
     int FUpdateCount = 0;
+    bool FInListingOrder = true;
     std::vector<ItemId> FParents;
     std::vector<ItemId> FRows;
     // Kept, as an outline can be a million levels deep: counting them up the parents would make

@@ -113,7 +113,9 @@ void TTreeView::doItemsLayout() {
 }
 
 void TTreeView::Relayout() {
-    FRows.Reset(model());
+    // A new listing that is to be expanded whole is laid out once, expanded, right after: laying
+    // out its top level first would have the item list index every item's children for nothing.
+    FRows.Reset(FExpandPending && model() == FItems ? nullptr : model());
     FRowHeight = 0;
     RowsChanged();
 }

@@ -156,6 +156,48 @@ private slots:
         QVERIFY(ShowsItems(view));
     }
 
+    // Expanded whole, the rows stand in listing order under their parents, however the items
+    // were added, and collapsing the top row hides its whole branch.
+    void expands_whole_items_added_in_any_order_data() {
+        QTest::addColumn<QList<int>>("parents"); // of the items a, b, c... in turn; 0 at the top
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("collapsed"); // rows left once the top row is collapsed
+        QTest::newRow("in listing order")
+            << QList<int>{0, 1, 2, 1, 0, 5} << "1:a 2:b 3:c 2:d 1:e 2:f" << 3;
+        QTest::newRow("a top item before its sibling's children")
+            << QList<int>{0, 0, 1, 3, 1} << "1:a 2:c 3:d 2:e 1:b" << 2;
+        QTest::newRow("a child after its sibling's")
+            << QList<int>{0, 1, 1, 2} << "1:a 2:b 3:d 2:c" << 1;
+    }
+
+    void expands_whole_items_added_in_any_order() {
+        QFETCH(QList<int>, parents);
+        QFETCH(QString, rows);
+        QFETCH(int, collapsed);
+        TTreeView view;
+        {
+            const TUpdateBracket bracket(view.Items());
+            for (qsizetype item = 0; item < parents.size(); ++item)
+                view.Items().AddChild(TTreeNode{std::size_t(parents[item])},
+                                      std::string(1, char('a' + item)));
+            view.FullExpand();
+        }
+        const auto shown = [&view] {
+            QStringList items;
+            for (int row = 0; row < view.Rows().Count(); ++row)
+                items << QStringLiteral("%1:%2")
+                             .arg(view.Rows().Level(row) + 1)
+                             .arg(view.Rows().Index(row).data().toString());
+            return items.join(' ');
+        };
+        QCOMPARE(shown(), rows);
+        view.collapse(view.Rows().Index(0));
+        QCOMPARE(view.Rows().Count(), collapsed);
+        // Laid out again below the top row, the branch comes back as it was.
+        view.expandRecursively(view.Rows().Index(0));
+        QCOMPARE(shown(), rows);
+    }
+
     void paints_as_qts_tree_view_data() {
         QTest::addColumn<QByteArray>("postfix");
         QTest::addColumn<QString>("state");
