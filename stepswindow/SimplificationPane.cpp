@@ -4,8 +4,9 @@
 #include "stepswindow/SimplificationModel.h"
 #include "stepswindow/StepsTable.h"
 #include "widgets/TreePicture.h"
+#include "widgets/ValueLabel.h"
 
-#include <QHeaderView>
+#include <QFormLayout>
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -27,6 +28,8 @@ QWidget* Captioned(QLabel* caption, TTreePicture* picture) {
 
 TSimplificationPane::TSimplificationPane(TSimplificationModel& model, QWidget* parent)
     : QWidget(parent), FModel(model), FSummary(new QLabel(this)),
+      FAction(new TValueLabel(tr("Что сделано"), Qt::ElideNone, this)),
+      FWhy(new TValueLabel(tr("Почему"), Qt::ElideNone, this)),
       FTable(new TStepsTable(tr("Упрощение"), this)), FBeforeCaption(new QLabel),
       FBefore(new TTreePicture), FAfterCaption(new QLabel), FAfter(new TTreePicture) {
     FSummary->setAccessibleName(tr("Итог упрощения"));
@@ -38,12 +41,9 @@ TSimplificationPane::TSimplificationPane(TSimplificationModel& model, QWidget* p
     FBeforeCaption->setAccessibleName(tr("Что показано до"));
     FAfterCaption->setAccessibleName(tr("Что показано после"));
     FTable->setModel(&FModel);
-    QHeaderView& header = *FTable->horizontalHeader();
-    header.resizeSection(TSimplificationModel::NumberColumn, 50);
-    header.resizeSection(TSimplificationModel::RuleColumn, 130);
-    header.resizeSection(TSimplificationModel::WhyColumn, 170);
-    header.resizeSection(TSimplificationModel::WhereColumn, 240);
-    header.resizeSection(TSimplificationModel::BeforeColumn, 150);
+    // The subtrees are cut in the middle already; their ends show how they close.
+    FTable->SetElidedAtStart(
+        {TSimplificationModel::BeforeColumn, TSimplificationModel::AfterColumn});
 
     connect(FTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -61,8 +61,12 @@ TSimplificationPane::TSimplificationPane(TSimplificationModel& model, QWidget* p
     split->addWidget(FTable);
     split->addWidget(trees);
     split->setStretchFactor(1, 1);
+    auto* values = new QFormLayout;
+    values->addRow(tr("Что сделано:"), FAction);
+    values->addRow(tr("Почему:"), FWhy);
     auto* column = new QVBoxLayout(this);
     column->addWidget(FSummary);
+    column->addLayout(values);
     column->addWidget(split, 1);
     ShowTrees();
     Summarise();
@@ -93,8 +97,18 @@ void TSimplificationPane::ShowTrees() {
 
 void TSimplificationPane::ShowRewrite(int row) {
     const TSimplificationWork* work = FModel.Work();
-    if (row < 0 || row >= FModel.rowCount() || !work)
+    if (row < 0 || row >= FModel.rowCount() || !work) {
+        FAction->SetValue({});
+        FWhy->SetValue({});
         return ShowTrees();
+    }
+    const auto cell = [&](int column) { return FModel.index(row, column).data().toString(); };
+    FAction->SetValue(tr("правило %1; %2: %3 → %4")
+                          .arg(cell(TSimplificationModel::RuleColumn),
+                               cell(TSimplificationModel::WhereColumn),
+                               cell(TSimplificationModel::BeforeColumn),
+                               cell(TSimplificationModel::AfterColumn)));
+    FWhy->SetValue(cell(TSimplificationModel::WhyColumn));
     FBeforeCaption->setText(tr("До перезаписи %1").arg(row + 1));
     FAfterCaption->setText(tr("После перезаписи %1").arg(row + 1));
     // A tree too big to draw keeps its message.

@@ -5,21 +5,20 @@
 #include "stepswindow/ConversionModel.h"
 #include "stepswindow/ConversionPane.h"
 #include "stepswindow/InputStrip.h"
-#include "widgets/KeyHint.h"
-#include "widgets/MarkedText.h"
 #include "stepswindow/PicturePane.h"
-#include "widgets/Placement.h"
 #include "stepswindow/SimplificationModel.h"
 #include "stepswindow/SimplificationPane.h"
 #include "stepswindow/StepsSettings.h"
 #include "stepswindow/StepsTable.h"
+#include "widgets/KeyHint.h"
+#include "widgets/MarkedText.h"
+#include "widgets/Placement.h"
 #include "widgets/TreePicture.h"
 #include "widgets/ValueLabel.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QToolButton>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -27,6 +26,7 @@
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -145,10 +145,11 @@ void TStepsWindow::ChainFocus() {
     chain << &FInput->Convert() << &FInput->Form() << &FInput->RefusalsButton()
           << &FInput->Refusals() << FTabs->tabBar() << &FConversion->Text()
           << &FConversion->Position() << &FConversion->BackButton() << &FConversion->ForwardButton()
-          << &FConversion->Action() << &FConversion->Written() << &FConversion->Table()
-          << &FBuild->Position() << &FBuild->BackButton() << &FBuild->ForwardButton()
-          << &FBuild->Action() << &FBuild->Stack() << &FBuild->Table() << &FBuild->Picture()
-          << &FSimplification->Summary() << &FSimplification->Table() << &FSimplification->Picture()
+          << &FConversion->Action() << &FConversion->Why() << &FConversion->Written()
+          << &FConversion->Table() << &FBuild->Position() << &FBuild->BackButton()
+          << &FBuild->ForwardButton() << &FBuild->Action() << &FBuild->Stack() << &FBuild->Table()
+          << &FBuild->Picture() << &FSimplification->Summary() << &FSimplification->Action()
+          << &FSimplification->Why() << &FSimplification->Table() << &FSimplification->Picture()
           << &FSimplification->After();
     for (QWidget* page : {static_cast<QWidget*>(FSimplification), static_cast<QWidget*>(FPicture)})
         for (QWidget* control : page->findChildren<QWidget*>())

@@ -333,6 +333,14 @@
         <source>Шаг %1 из %2</source>
         <translation>Step %1 of %2</translation>
     </message>
+    <message>
+        <source>Почему</source>
+        <translation>Why</translation>
+    </message>
+    <message>
+        <source>Почему:</source>
+        <translation>Why:</translation>
+    </message>
 </context>
 <context>
     <name>TConversionPractice</name>
@@ -1257,6 +1265,26 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>Перезаписей: %1, снизу вверх, в порядке обхода. Выберите строку, чтобы увидеть дерево до и после неё.</source>
         <translation>Rewrites: %1, bottom-up, in the order of the pass. Select a row to see the tree before and after it.</translation>
+    </message>
+    <message>
+        <source>Что сделано</source>
+        <translation>What was done</translation>
+    </message>
+    <message>
+        <source>Почему</source>
+        <translation>Why</translation>
+    </message>
+    <message>
+        <source>Что сделано:</source>
+        <translation>What was done:</translation>
+    </message>
+    <message>
+        <source>Почему:</source>
+        <translation>Why:</translation>
+    </message>
+    <message>
+        <source>правило %1; %2: %3 → %4</source>
+        <translation>rule %1; %2: %3 → %4</translation>
     </message>
 </context>
 <context>

@@ -6,18 +6,18 @@
 #include "stepswindow/ConversionModel.h"
 #include "stepswindow/ConversionPane.h"
 #include "stepswindow/InputStrip.h"
-#include "widgets/MarkedText.h"
 #include "stepswindow/PicturePane.h"
 #include "stepswindow/SimplificationModel.h"
 #include "stepswindow/SimplificationPane.h"
-#include "widgets/StackColumn.h"
 #include "stepswindow/StepsEntry.h"
 #include "stepswindow/StepsSettings.h"
 #include "stepswindow/StepsTable.h"
 #include "stepswindow/StepsWindow.h"
+#include "tests/QtTestMain.h"
+#include "widgets/MarkedText.h"
+#include "widgets/StackColumn.h"
 #include "widgets/TreePicture.h"
 #include "widgets/ValueLabel.h"
-#include "tests/QtTestMain.h"
 #include "window/UMain.h"
 
 #include <QAbstractButton>
@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
-#include <QToolButton>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -34,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <memory>
 
@@ -483,12 +483,11 @@ private slots:
         TConversionPane& pane = window.Conversion();
         QCOMPARE(QApplication::focusWidget(), &pane.Table());
         const TInputStrip& input = window.Input();
-        const QWidgetList chain{&pane.Table(),         &window.CloseButton(),
-                                &input.Convert(),      &input.Form(),
-                                &input.RefusalsButton(), window.Tabs().tabBar(),
-                                &pane.Text(),          &pane.Position(),
-                                &pane.BackButton(),    &pane.ForwardButton(),
-                                &pane.Action(),        &pane.Written()};
+        const QWidgetList chain{
+            &pane.Table(),           &window.CloseButton(),  &input.Convert(), &input.Form(),
+            &input.RefusalsButton(), window.Tabs().tabBar(), &pane.Text(),     &pane.Position(),
+            &pane.BackButton(),      &pane.ForwardButton(),  &pane.Action(),   &pane.Why(),
+            &pane.Written()};
         pane.GoTo(1); // both buttons enabled
         for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
             QWidgetList visited;
@@ -764,6 +763,64 @@ private slots:
         }
         QVERIFY(pane.Written().text().startsWith("…"));
         QCOMPARE(pane.Written().toolTip(), pane.Written().Value());
+    }
+
+    // The reason of every step reads whole: above the table in a line that wraps, at the
+    // window's narrowest, and in the table itself, where a column of words is cut at its end
+    // and gives its whole text as its tool tip. At 1270 pixels no cell of words is cut.
+    void every_reason_reads_whole_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("width"); // 0: the narrowest
+        for (const int width : {0, 1270}) {
+            QTest::addRow("conversion, %d", width) << 0 << width;
+            QTest::addRow("build, %d", width) << 1 << width;
+            QTest::addRow("simplification, %d", width) << 2 << width;
+        }
+    }
+
+    void every_reason_reads_whole() {
+        QFETCH(int, tab);
+        QFETCH(int, width);
+        Run("(x*1+0)*(y-y)+0/z", "CS");
+        TStepsWindow& window = Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Tabs().setCurrentIndex(tab);
+        const QSize size =
+            width == 0 ? window.minimumSizeHint() : QSize(width, window.minimumSizeHint().height());
+        window.resize(size);
+        QTRY_COMPARE(window.size(), size);
+        TStepsTable& table = tab == 0   ? window.Conversion().Table()
+                             : tab == 1 ? window.Build().Table()
+                                        : window.Simplification().Table();
+        const TValueLabel& reason = tab == 0   ? window.Conversion().Why()
+                                    : tab == 1 ? window.Build().Action()
+                                               : window.Simplification().Why();
+        const int reasonColumn = tab == 0   ? int(TConversionModel::WhyColumn)
+                                 : tab == 1 ? 2
+                                            : int(TSimplificationModel::WhyColumn);
+        const QAbstractItemModel& model = *table.model();
+        QVERIFY(model.rowCount() > 3);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            table.GoTo(row);
+            QCoreApplication::processEvents();
+            const QString whole = model.index(row, reasonColumn).data().toString();
+            QCOMPARE(reason.Value(), whole);
+            QCOMPARE(reason.text(), whole);
+            QVERIFY2(reason.height() >= reason.heightForWidth(reason.width()), qPrintable(whole));
+            QVERIFY(reason.geometry().right() < reason.parentWidget()->width());
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QModelIndex cell = model.index(row, column);
+                const QString text = cell.data().toString();
+                const QString shown = table.ShownText(cell);
+                QCOMPARE(table.CellToolTip(cell), shown == text ? QString() : text);
+                if (table.ElidedAtStart(column))
+                    continue;
+                QVERIFY2(!shown.startsWith("…"), qPrintable(shown));
+                // The build's table shares its width with the picture of the stack.
+                if (width > 0 && tab != 1)
+                    QCOMPARE(shown, text);
+            }
+        }
     }
 
     // Its frame, tab and the picture's settings are kept under the keys that the picture pane
