@@ -21,7 +21,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabBar>
@@ -32,17 +31,6 @@
 namespace {
 
 enum Tab { ConversionTab, BuildTab, SimplificationTab, PictureTab };
-
-// A page whose controls may need more width than the window has at its narrowest: it scrolls
-// instead of widening the window.
-QScrollArea* Scrolled(QWidget& page) {
-    auto* area = new QScrollArea;
-    area->setWidget(&page);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus);
-    return area;
-}
 
 } // namespace
 
@@ -117,7 +105,7 @@ void TStepsWindow::AddTabs() {
                                                  tr("Перевод в обратную запись по шагам")},
           {FBuild, tr("Построение &дерева"), tr("Построение дерева из обратной записи по шагам")},
           {FSimplification, tr("&Упрощение"), tr("Перезаписи упрощения")},
-          {Scrolled(*FPicture), tr("&Рисунок дерева"), tr("Дерево, нарисованное по слоям")}}) {
+          {FPicture, tr("&Рисунок дерева"), tr("Дерево, нарисованное по слоям")}}) {
         const int tab = FTabs->addTab(page, title);
         FTabs->setTabToolTip(tab, KeyHint(what, {QKeySequence::mnemonic(title)}) + '\n' + turning);
     }

@@ -823,6 +823,53 @@ private slots:
         }
     }
 
+    // The picture's tab at the window's narrowest and at a common size: every control whole
+    // inside the window, the picture the area that the tab leaves it, and a tree bigger than
+    // that area fitted to it on request.
+    void picture_tab_fits_its_window_data() {
+        QTest::addColumn<QSize>("size"); // empty: the narrowest
+        QTest::newRow("narrowest") << QSize();
+        QTest::newRow("544 by 900") << QSize(544, 900);
+        QTest::newRow("1270 by 900") << QSize(1270, 900);
+    }
+
+    void picture_tab_fits_its_window() {
+        QFETCH(QSize, size);
+        Run(QString("a+b*").repeated(25) + "c", "C");
+        TStepsWindow& window = Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Tabs().setCurrentIndex(3);
+        if (size.isEmpty())
+            size = window.minimumSizeHint();
+        window.resize(size);
+        QTRY_COMPARE(window.size(), size);
+        QCoreApplication::processEvents();
+        QWidget& page = *window.Tabs().currentWidget();
+        const QRect inside = window.rect();
+        for (const QWidget* control : page.findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(&window) || control->isWindow())
+                continue;
+            const QRect placed(control->mapTo(&window, QPoint()), control->size());
+            QVERIFY2(inside.contains(placed), control->metaObject()->className());
+        }
+        TTreePicture& picture = window.Picture().Picture();
+        QVERIFY(page.rect().contains(QRect(picture.mapTo(&page, QPoint()), picture.size())));
+        QPushButton* fit = nullptr;
+        for (QPushButton* button : page.findChildren<QPushButton*>())
+            if (button->accessibleName() == "Вписать в окно")
+                fit = button;
+        QVERIFY(fit);
+        picture.SetZoom(1);
+        QVERIFY(picture.PictureSize().width() > picture.viewport()->width());
+        QVERIFY(fit->isEnabled());
+        QTest::mouseClick(fit, Qt::LeftButton);
+        const QRectF whole(QPointF(), picture.PictureSize());
+        const QRectF shown = picture.VisibleArea();
+        QVERIFY2(shown.adjusted(-1, -1, 1, 1).contains(whole),
+                 qPrintable(QString("%1 %2").arg(shown.width()).arg(whole.width())));
+        QVERIFY(!fit->isEnabled());
+    }
+
     // Its frame, tab and the picture's settings are kept under the keys that the picture pane
     // uses too, and the next window opens as the last was left.
     void remembers_its_place_size_and_tab() {
