@@ -26,8 +26,8 @@ QString Tree(std::string_view text) {
 } // namespace
 
 TInputStrip::TInputStrip(QWidget* parent)
-    : QWidget(parent), FConvert(new TValueLabel(tr("Преобразование"), Qt::ElideRight, this)),
-      FForm(new TValueLabel(tr("Запись выражения"), Qt::ElideRight, this)),
+    : QWidget(parent), FConvert(new TValueLabel(tr("Преобразование"), Qt::ElideNone, this)),
+      FForm(new TValueLabel(tr("Запись выражения"), Qt::ElideNone, this)),
       FToggle(new QToolButton(this)), FRefusals(new QListWidget(this)) {
     FToggle->setCheckable(true);
     FToggle->setAutoRaise(true);

@@ -122,6 +122,15 @@ private slots:
                      : QStringLiteral("«Преобразовать в дерево» недоступна: ") + convert);
         QCOMPARE(MainForm->ButToTree->isEnabled(), convert.isEmpty());
         QCOMPARE(strip.Form().Value(), form);
+        // Each line reads whole at the window's narrowest, on as many lines as it needs.
+        QWidget& window = *strip.window();
+        window.resize(window.minimumSizeHint());
+        QTRY_COMPARE(window.size(), window.minimumSizeHint());
+        for (const TValueLabel* line : {&strip.Convert(), &strip.Form()}) {
+            QCOMPARE(line->text(), line->Value());
+            QVERIFY(line->height() >= line->heightForWidth(line->width()));
+            QVERIFY(line->mapTo(&window, QPoint(line->width(), 0)).x() <= window.width());
+        }
     }
 
     void lists_each_key_that_the_filter_swallowed_data() {
