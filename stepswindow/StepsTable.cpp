@@ -142,9 +142,17 @@ void TStepsTable::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
     if (!model)
         return;
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { FKeptRow = currentIndex().row(); });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         MeasureColumns();
         FitColumns();
+        // The row picked stays picked while the table still has it; the reset itself tells
+        // nobody that the current row went.
+        if (FKeptRow >= 0 && FKeptRow < this->model()->rowCount())
+            GoTo(FKeptRow);
+        else
+            setAccessibleDescription({});
     });
     MeasureColumns();
     FitColumns();

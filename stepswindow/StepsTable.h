@@ -23,7 +23,8 @@ public:
     void setModel(QAbstractItemModel* model) override;
     // A row as screen readers hear it: each column's title and cell.
     [[nodiscard]] QString RowText(int row) const;
-    // Makes the row current and selects it alone; the table scrolls to it.
+    // Makes the row current and selects it alone; the table scrolls to it. A new content of the
+    // model keeps the current row where it still exists.
     void GoTo(int row);
     // Columns elided at their start, keeping the end of what they hold.
     void SetElidedAtStart(std::initializer_list<int> columns);
@@ -52,6 +53,7 @@ private:
 
     std::vector<int> FElidedAtStart;
     std::vector<int> FNeeded;
+    int FKeptRow = -1;
     QAction* FCopy;
     QAction* FSelectAll;
 };

@@ -870,6 +870,45 @@ private slots:
         QVERIFY(!fit->isEnabled());
     }
 
+    // Simplify again keeps the rewrite picked, with its trees and its description; a new
+    // conversion, whose rewrites are others, lets it go.
+    void the_picked_rewrite_stays_over_simplify_data() {
+        QTest::addColumn<QString>("text"); // typed before the commands, if any
+        QTest::addColumn<QString>("commands");
+        QTest::addColumn<int>("kept"); // -1: none
+        QTest::newRow("simplify again") << ""
+                                        << "S" << 1;
+        QTest::newRow("convert and simplify another text") << "b*1+0"
+                                                           << "CS" << -1;
+    }
+
+    void the_picked_rewrite_stays_over_simplify() {
+        QFETCH(QString, text);
+        QFETCH(QString, commands);
+        QFETCH(int, kept);
+        Run("(a*1+0)*1", "CS");
+        TStepsWindow& window = OpenActive();
+        window.Tabs().setCurrentIndex(2);
+        TSimplificationPane& pane = window.Simplification();
+        pane.Table().GoTo(1);
+        if (text.isEmpty())
+            Run(MainForm->Einput->text(), commands);
+        else
+            Run(text, commands);
+        QCOMPARE(pane.Table().currentIndex().row(), kept);
+        QCOMPARE(pane.Table().selectionModel()->selectedRows().size(), kept < 0 ? 0 : 1);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(&pane.Table())->text(QAccessible::Description),
+            pane.Table().RowText(kept));
+        QCOMPARE(pane.Picture().Highlight() >= 0, kept >= 0);
+        QCOMPARE(pane.Why().Value(), kept < 0 ? QString()
+                                              : pane.Table()
+                                                    .model()
+                                                    ->index(kept, TSimplificationModel::WhyColumn)
+                                                    .data()
+                                                    .toString());
+    }
+
     // Its frame, tab and the picture's settings are kept under the keys that the picture pane
     // uses too, and the next window opens as the last was left.
     void remembers_its_place_size_and_tab() {
