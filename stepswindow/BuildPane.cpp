@@ -32,7 +32,7 @@ TBuildPane::TBuildPane(TBuildModel& model, QWidget* parent)
       FPosition(new TValueLabel(tr("Номер шага"), Qt::ElideRight, this)),
       FAction(new TValueLabel(tr("Что сделано"), Qt::ElideNone, this)),
       FStack(new TValueLabel(tr("Стек деревьев"), Qt::ElideRight, this)),
-      FTable(new TStepsTable(tr("Построение дерева"), this)), FPicture(new TTreePicture) {
+      FTable(new TStepsTable(tr("Таблица построения дерева"), this)), FPicture(new TTreePicture) {
     FPicture->setAccessibleName(tr("Деревья в стеке"));
     FTable->setModel(&FModel);
 

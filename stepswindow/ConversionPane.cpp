@@ -35,7 +35,7 @@ TConversionPane::TConversionPane(TConversionModel& model, QWidget* parent)
       FAction(new TValueLabel(tr("Что сделано"), Qt::ElideNone, this)),
       FWhy(new TValueLabel(tr("Почему"), Qt::ElideNone, this)),
       FWritten(new TValueLabel(tr("Записано"), Qt::ElideLeft, this)),
-      FTable(new TStepsTable(tr("Преобразование"), this)) {
+      FTable(new TStepsTable(tr("Таблица преобразования"), this)) {
     auto* caption = new QLabel(tr("Преобразуемое выражение:"), this);
     caption->setBuddy(FText);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);

@@ -26,8 +26,8 @@ QString Tree(std::string_view text) {
 } // namespace
 
 TInputStrip::TInputStrip(QWidget* parent)
-    : QWidget(parent), FConvert(new TValueLabel(tr("Преобразование"), Qt::ElideNone, this)),
-      FForm(new TValueLabel(tr("Запись выражения"), Qt::ElideNone, this)),
+    : QWidget(parent), FConvert(new TValueLabel(tr("Состояние кнопки преобразования"), Qt::ElideNone, this)),
+      FForm(new TValueLabel(tr("Разбор введённого выражения"), Qt::ElideNone, this)),
       FToggle(new QToolButton(this)), FRefusals(new QListWidget(this)) {
     FToggle->setCheckable(true);
     FToggle->setAutoRaise(true);
@@ -49,7 +49,7 @@ TInputStrip::TInputStrip(QWidget* parent)
     auto* values = new QFormLayout;
     values->setContentsMargins(0, 0, 0, 0);
     values->addRow(tr("Преобразование:"), FConvert);
-    values->addRow(tr("Запись:"), FForm);
+    values->addRow(tr("Введено:"), FForm);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);

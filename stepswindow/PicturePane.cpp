@@ -71,6 +71,8 @@ TPicturePane::TPicturePane(QWidget* parent)
     connect(FPicture, &TTreePicture::ZoomChosen, this,
             [this] { TStepsSettings().SetZoom(FPicture->Fitted() ? 0.0 : FPicture->Zoom()); });
 
+    // The tab is «Рисунок дерева»; the picture in it is named for what it shows.
+    FPicture->setAccessibleName(tr("Нарисованное дерево"));
     FStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     FStatus->setWordWrap(true);
     FStatus->setAccessibleName(tr("Сообщение о рисунке"));

@@ -3,6 +3,7 @@
 #include "steps/RewriteReplay.h"
 #include "stepswindow/SimplificationModel.h"
 #include "stepswindow/StepsTable.h"
+#include "widgets/TreeOverview.h"
 #include "widgets/TreePicture.h"
 #include "widgets/ValueLabel.h"
 
@@ -30,7 +31,7 @@ TSimplificationPane::TSimplificationPane(TSimplificationModel& model, QWidget* p
     : QWidget(parent), FModel(model), FSummary(new QLabel(this)),
       FAction(new TValueLabel(tr("Что сделано"), Qt::ElideNone, this)),
       FWhy(new TValueLabel(tr("Почему"), Qt::ElideNone, this)),
-      FTable(new TStepsTable(tr("Упрощение"), this)), FBeforeCaption(new QLabel),
+      FTable(new TStepsTable(tr("Таблица упрощения"), this)), FBeforeCaption(new QLabel),
       FBefore(new TTreePicture), FAfterCaption(new QLabel), FAfter(new TTreePicture) {
     FSummary->setAccessibleName(tr("Итог упрощения"));
     FSummary->setWordWrap(true);
@@ -38,6 +39,8 @@ TSimplificationPane::TSimplificationPane(TSimplificationModel& model, QWidget* p
     FSummary->setFocusPolicy(Qt::StrongFocus);
     FBefore->setAccessibleName(tr("Дерево до перезаписи"));
     FAfter->setAccessibleName(tr("Дерево после перезаписи"));
+    FBefore->Overview().setAccessibleName(tr("Обзор дерева до перезаписи"));
+    FAfter->Overview().setAccessibleName(tr("Обзор дерева после перезаписи"));
     FBeforeCaption->setAccessibleName(tr("Что показано до"));
     FAfterCaption->setAccessibleName(tr("Что показано после"));
     FTable->setModel(&FModel);

@@ -54,10 +54,6 @@
         <translation>Stack of trees</translation>
     </message>
     <message>
-        <source>Построение дерева</source>
-        <translation>Tree building</translation>
-    </message>
-    <message>
         <source>Деревья в стеке</source>
         <translation>Trees on the stack</translation>
     </message>
@@ -112,6 +108,10 @@
     <message>
         <source>Стек пуст.</source>
         <translation>The stack is empty.</translation>
+    </message>
+    <message>
+        <source>Таблица построения дерева</source>
+        <translation>Tree building table</translation>
     </message>
 </context>
 <context>
@@ -286,10 +286,6 @@
         <translation>Written</translation>
     </message>
     <message>
-        <source>Преобразование</source>
-        <translation>Conversion</translation>
-    </message>
-    <message>
         <source>Преобразуемое выражение:</source>
         <translation>Expression being converted:</translation>
     </message>
@@ -340,6 +336,10 @@
     <message>
         <source>Почему:</source>
         <translation>Why:</translation>
+    </message>
+    <message>
+        <source>Таблица преобразования</source>
+        <translation>Conversion table</translation>
     </message>
 </context>
 <context>
@@ -600,24 +600,12 @@
         <translation>; the tree will be empty</translation>
     </message>
     <message>
-        <source>Преобразование</source>
-        <translation>Conversion</translation>
-    </message>
-    <message>
-        <source>Запись выражения</source>
-        <translation>The expression as written</translation>
-    </message>
-    <message>
         <source>Отвергнутые клавиши</source>
         <translation>Refused keys</translation>
     </message>
     <message>
         <source>Преобразование:</source>
         <translation>Conversion:</translation>
-    </message>
-    <message>
-        <source>Запись:</source>
-        <translation>Expression:</translation>
     </message>
     <message>
         <source>«Преобразовать в дерево» доступна</source>
@@ -642,6 +630,18 @@
     <message>
         <source>позиция %1: %2</source>
         <translation>position %1: %2</translation>
+    </message>
+    <message>
+        <source>Состояние кнопки преобразования</source>
+        <translation>State of the convert button</translation>
+    </message>
+    <message>
+        <source>Разбор введённого выражения</source>
+        <translation>Check of the typed expression</translation>
+    </message>
+    <message>
+        <source>Введено:</source>
+        <translation>Typed:</translation>
     </message>
 </context>
 <context>
@@ -858,6 +858,10 @@
     <message>
         <source>Рисунок сохранён: %1</source>
         <translation>The picture was saved: %1</translation>
+    </message>
+    <message>
+        <source>Нарисованное дерево</source>
+        <translation>The tree drawn</translation>
     </message>
 </context>
 <context>
@@ -1203,10 +1207,6 @@ Mistakes: %2, hints: %3, time: %4.</translation>
 <context>
     <name>TSimplificationPane</name>
     <message>
-        <source>Упрощение</source>
-        <translation>Simplification</translation>
-    </message>
-    <message>
         <source>Итог упрощения</source>
         <translation>Simplification summary</translation>
     </message>
@@ -1285,6 +1285,18 @@ Mistakes: %2, hints: %3, time: %4.</translation>
     <message>
         <source>правило %1; %2: %3 → %4</source>
         <translation>rule %1; %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>Таблица упрощения</source>
+        <translation>Simplification table</translation>
+    </message>
+    <message>
+        <source>Обзор дерева до перезаписи</source>
+        <translation>Overview of the tree before the rewrite</translation>
+    </message>
+    <message>
+        <source>Обзор дерева после перезаписи</source>
+        <translation>Overview of the tree after the rewrite</translation>
     </message>
 </context>
 <context>

@@ -215,10 +215,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<int>("count");
-        QTest::newRow("conversion table") << "Преобразование" << QByteArray("TStepsTable") << 1;
-        QTest::newRow("build table") << "Построение дерева" << QByteArray("TStepsTable") << 1;
-        QTest::newRow("simplification table") << "Упрощение" << QByteArray("TStepsTable") << 1;
-        QTest::newRow("picture") << "Рисунок дерева" << QByteArray("TTreePicture") << 1;
+        QTest::newRow("conversion table")
+            << "Таблица преобразования" << QByteArray("TStepsTable") << 1;
+        QTest::newRow("build table")
+            << "Таблица построения дерева" << QByteArray("TStepsTable") << 1;
+        QTest::newRow("simplification table")
+            << "Таблица упрощения" << QByteArray("TStepsTable") << 1;
+        QTest::newRow("picture") << "Нарисованное дерево" << QByteArray("TTreePicture") << 1;
         QTest::newRow("trees on the stack") << "Деревья в стеке" << QByteArray("TTreePicture") << 1;
         QTest::newRow("stack") << "Стек" << QByteArray("TStackColumn") << 1;
         // One in each tab that steps.
@@ -239,6 +242,36 @@ private slots:
                 QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name) == name &&
                 widget->metaObject()->className() == kind;
         QCOMPARE(named, count);
+    }
+
+    // What a screen reader names in one tab, the strip and the tab bar above it included, it
+    // names once: no two controls that it reaches share a name.
+    void names_tell_the_controls_of_a_tab_apart_data() {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("conversion") << 0;
+        QTest::newRow("build") << 1;
+        QTest::newRow("simplification") << 2;
+        QTest::newRow("picture") << 3;
+    }
+
+    void names_tell_the_controls_of_a_tab_apart() {
+        QFETCH(int, tab);
+        Run("a*1+0", "CS");
+        TStepsWindow& window = Open();
+        window.Tabs().setCurrentIndex(tab);
+        QStringList names;
+        for (int each = 0; each < window.Tabs().count(); ++each)
+            names << QAccessible::queryAccessibleInterface(window.Tabs().tabBar())
+                         ->child(each)
+                         ->text(QAccessible::Name);
+        QList<QWidget*> reached = window.Input().findChildren<QWidget*>();
+        reached << window.Tabs().widget(tab)->findChildren<QWidget*>();
+        for (QWidget* widget : reached)
+            if ((widget->focusPolicy() & Qt::TabFocus) || !widget->accessibleName().isEmpty())
+                names << QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        names.removeAll(QString());
+        for (const QString& name : names)
+            QVERIFY2(names.count(name) == 1, qPrintable(name));
     }
 
     void every_control_has_a_name() {
