@@ -196,10 +196,6 @@
         <translation>%1: right operand — %2, left — %3; the new node onto the stack</translation>
     </message>
     <message>
-        <source>%1: нет левого операнда — построение остановлено</source>
-        <translation>%1: no left operand — the build stops</translation>
-    </message>
-    <message>
         <source>%1: нет ни одного операнда — построение остановлено</source>
         <translation>%1: no operand at all — the build stops</translation>
     </message>
@@ -222,6 +218,10 @@
     <message>
         <source>; отброшено деревьев: %1</source>
         <translation>; trees dropped: %1</translation>
+    </message>
+    <message>
+        <source>%1: взят правый операнд — %2, левого нет — построение остановлено</source>
+        <translation>%1: took the right operand %2, no left one — the build stops</translation>
     </message>
 </context>
 <context>
