@@ -140,11 +140,14 @@ void TStepsTable::setModel(QAbstractItemModel* model) {
     if (QAbstractItemModel* before = this->model())
         disconnect(before, nullptr, this, nullptr);
     QTableView::setModel(model);
-    if (!model)
+    if (!model) {
+        EnableActions();
         return;
+    }
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { FKeptRow = currentIndex().row(); });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        EnableActions();
         MeasureColumns();
         FitColumns();
         // The row picked stays picked while the table still has it; the reset itself tells
@@ -154,8 +157,16 @@ void TStepsTable::setModel(QAbstractItemModel* model) {
         else
             setAccessibleDescription({});
     });
+    EnableActions();
     MeasureColumns();
     FitColumns();
+}
+
+void TStepsTable::EnableActions() {
+    // An empty table has nothing to copy or select.
+    const bool rows = model() && model()->rowCount() > 0;
+    FCopy->setEnabled(rows);
+    FSelectAll->setEnabled(rows);
 }
 
 void TStepsTable::SetElidedAtStart(std::initializer_list<int> columns) {

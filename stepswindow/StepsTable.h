@@ -48,6 +48,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void EnableActions();
     // What each column needs to show its title and its cells whole, from a sample of rows.
     void MeasureColumns();
 

@@ -481,6 +481,22 @@ private slots:
                          qPrintable(label->text()));
     }
 
+    // An empty table offers neither to copy nor to select; its rows make both work.
+    void copy_and_select_all_wait_for_rows() {
+        Run("", "");
+        TStepsWindow& window = Open();
+        const QList<TStepsTable*> tables{&window.Conversion().Table(), &window.Build().Table(),
+                                         &window.Simplification().Table()};
+        for (const bool rows : {false, true}) {
+            if (rows)
+                Run("a*1", "CS");
+            for (const TStepsTable* table : tables) {
+                QCOMPARE(table->CopyAction().isEnabled(), rows);
+                QCOMPARE(table->SelectAllAction().isEnabled(), rows);
+            }
+        }
+    }
+
     // A copy of every row grows with the rows, never with the text written before each.
     void copy_size_is_linear_data() {
         QTest::addColumn<int>("length");
