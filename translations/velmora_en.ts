@@ -609,11 +609,11 @@
     </message>
     <message>
         <source>«Преобразовать в дерево» доступна</source>
-        <translation>«Convert to tree» is enabled</translation>
+        <translation>“Convert to tree” is enabled</translation>
     </message>
     <message>
         <source>«Преобразовать в дерево» недоступна: %1</source>
-        <translation>«Convert to tree» is disabled: %1</translation>
+        <translation>“Convert to tree” is disabled: %1</translation>
     </message>
     <message>
         <source>Отвергнутые &amp;клавиши: %1</source>
