@@ -722,6 +722,14 @@
         <source>в конце оператор %2</source>
         <translation>ends in the operator %2</translation>
     </message>
+    <message>
+        <source>%1: русская буква вне языка: операнды — только латинские буквы и цифры; похоже, включена русская раскладка клавиатуры</source>
+        <translation>%1: a Russian letter, outside the language: only Latin letters and digits are operands; the keyboard seems to be in its Russian layout</translation>
+    </message>
+    <message>
+        <source>%1: буква вне языка: операнды — только латинские буквы и цифры</source>
+        <translation>%1: a letter outside the language: only Latin letters and digits are operands</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -4,8 +4,8 @@
 #include "stepswindow/InputStrip.h"
 #include "stepswindow/StepsEntry.h"
 #include "stepswindow/StepsWindow.h"
-#include "widgets/ValueLabel.h"
 #include "tests/QtTestMain.h"
+#include "widgets/ValueLabel.h"
 #include "window/UMain.h"
 
 #include <QAction>
@@ -154,6 +154,18 @@ private slots:
             << "a)" << true << "a" << QStringList{"позиция 2: ): нет открытой скобки"};
         QTest::newRow("character outside the language")
             << "a?" << true << "a" << QStringList{"позиция 2: ?: символ вне языка"};
+        QTest::newRow("Russian letters")
+            << "aжЖ" << true << "a"
+            << QStringList{"позиция 2: Ж: русская буква вне языка: операнды — только латинские "
+                           "буквы и цифры; похоже, включена русская раскладка клавиатуры",
+                           "позиция 2: ж: русская буква вне языка: операнды — только латинские "
+                           "буквы и цифры; похоже, включена русская раскладка клавиатуры"};
+        QTest::newRow("other letters")
+            << "aé" << true << "a"
+            << QStringList{"позиция 2: é: буква вне языка: операнды — только латинские буквы "
+                           "и цифры"};
+        QTest::newRow("other characters beyond ASCII")
+            << "a€" << true << "a" << QStringList{"позиция 2: €: символ вне языка"};
         QTest::newRow("swallowed while the window was closed")
             << "a+*" << false << "a+" << QStringList{"позиция 3: * после +: нужен операнд или ("};
         QTest::newRow("the newest first")
@@ -171,7 +183,13 @@ private slots:
         QFETCH(QStringList, refused);
         if (openFirst)
             Strip();
-        QTest::keyClicks(MainForm->Einput, keys);
+        // Keys beyond ASCII as a keyboard in another layout types them.
+        for (const QChar key : keys)
+            if (key.unicode() < 0x80)
+                QTest::keyClick(MainForm->Einput, key.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, MainForm->Einput,
+                                    Qt::Key(key.toUpper().unicode()), QString(key), Qt::NoModifier);
         QCOMPARE(MainForm->Einput->text(), text);
         const TInputStrip& strip = Strip();
         QStringList listed;
