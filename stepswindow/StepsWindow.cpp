@@ -17,6 +17,7 @@
 #include "widgets/ValueLabel.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -57,11 +58,14 @@ TStepsWindow::TStepsWindow(QWidget* owner)
     // The keys turn the tabs, so the scroll buttons need not be stops of the focus.
     for (QWidget* button : FTabs->tabBar()->findChildren<QWidget*>())
         button->setFocusPolicy(Qt::NoFocus);
-    FTabs->setCornerWidget(FClose, Qt::TopRightCorner);
     AddTabs();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
-    column->addWidget(FInput);
+    // «Закрыть» stands beside the strip, leaving the tab bar's width to the tabs.
+    auto* top = new QHBoxLayout;
+    top->addWidget(FInput, 1);
+    top->addWidget(FClose, 0, Qt::AlignTop);
+    column->addLayout(top);
     column->addWidget(FTabs, 1);
     resize(WantedSize);
     ChainFocus();
@@ -98,14 +102,16 @@ void TStepsWindow::AddTabs() {
     FClose->setToolTip(
         KeyHint(tr("Закрыть окно"), QList{QKeySequence::mnemonic(FClose->text())} + close->keys()));
 
+    // The titles are short, so that the four read whole at the window's narrowest; the tool
+    // tips say what each tab holds.
     const QString turning = KeyHint(tr("Следующая вкладка"), next->keys()) + '\n' +
                             KeyHint(tr("Предыдущая вкладка"), previous->keys());
     for (const auto& [page, title, what] :
          {std::tuple<QWidget*, QString, QString>{FConversion, tr("&Преобразование"),
                                                  tr("Перевод в обратную запись по шагам")},
-          {FBuild, tr("Построение &дерева"), tr("Построение дерева из обратной записи по шагам")},
+          {FBuild, tr("Пос&троение"), tr("Построение дерева из обратной записи по шагам")},
           {FSimplification, tr("&Упрощение"), tr("Перезаписи упрощения")},
-          {FPicture, tr("&Рисунок дерева"), tr("Дерево, нарисованное по слоям")}}) {
+          {FPicture, tr("&Рисунок"), tr("Рисунок дерева: дерево, нарисованное по слоям")}}) {
         const int tab = FTabs->addTab(page, title);
         FTabs->setTabToolTip(tab, KeyHint(what, {QKeySequence::mnemonic(title)}) + '\n' + turning);
     }

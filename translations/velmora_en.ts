@@ -1458,20 +1458,20 @@ Mistakes: %2, hints: %3, time: %4.</translation>
         <translation>Rewrites of the simplification</translation>
     </message>
     <message>
-        <source>&amp;Рисунок дерева</source>
-        <translation>Tree &amp;picture</translation>
-    </message>
-    <message>
-        <source>Дерево, нарисованное по слоям</source>
-        <translation>The tree drawn in layers</translation>
-    </message>
-    <message>
-        <source>Построение &amp;дерева</source>
-        <translation>&amp;Tree building</translation>
-    </message>
-    <message>
         <source>Построение дерева из обратной записи по шагам</source>
         <translation>Building the tree from the postfix notation, step by step</translation>
+    </message>
+    <message>
+        <source>Пос&amp;троение</source>
+        <translation>&amp;Building</translation>
+    </message>
+    <message>
+        <source>&amp;Рисунок</source>
+        <translation>&amp;Picture</translation>
+    </message>
+    <message>
+        <source>Рисунок дерева: дерево, нарисованное по слоям</source>
+        <translation>Tree picture: the tree drawn in layers</translation>
     </message>
 </context>
 <context>

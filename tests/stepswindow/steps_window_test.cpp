@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
@@ -595,7 +596,7 @@ private slots:
         QTest::newRow("Ctrl+PgDown") << "Ctrl+PgDown" << 1;
         QTest::newRow("Ctrl+Shift+Tab") << "Ctrl+Shift+Backtab" << 3;
         QTest::newRow("Ctrl+PgUp") << "Ctrl+PgUp" << 3;
-        QTest::newRow("Alt+Д") << "Alt+Д" << 1;
+        QTest::newRow("Alt+Т") << "Alt+Т" << 1;
         QTest::newRow("Alt+У") << "Alt+У" << 2;
         QTest::newRow("Alt+Р") << "Alt+Р" << 3;
         QTest::newRow("Alt+П") << "Alt+П" << 0;
@@ -783,6 +784,23 @@ private slots:
         // With a frame of up to 16 pixels it fits in 480.
         QVERIFY2(window.minimumSizeHint().width() <= 464,
                  qPrintable(QString::number(window.minimumSizeHint().width())));
+    }
+
+    // At the window's narrowest every tab's title shows whole, without scroll arrows.
+    void tabs_read_whole_at_the_narrowest() {
+        TStepsWindow& window = Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(window.minimumSizeHint());
+        QTRY_COMPARE(window.size(), window.minimumSizeHint());
+        const QTabBar& bar = *window.Tabs().tabBar();
+        for (int tab = 0; tab < bar.count(); ++tab) {
+            QVERIFY2(bar.rect().contains(bar.tabRect(tab)), qPrintable(bar.tabText(tab)));
+            const QString title = QString(bar.tabText(tab)).remove('&');
+            QVERIFY2(bar.tabRect(tab).width() > bar.fontMetrics().horizontalAdvance(title),
+                     qPrintable(title));
+        }
+        for (const QToolButton* arrow : bar.findChildren<QToolButton*>())
+            QVERIFY(!arrow->isVisible());
     }
 
     // Long texts are elided in their labels instead of widening the window, at its narrowest.
