@@ -483,7 +483,8 @@ private slots:
         QVERIFY(Xdotool({"key", "--delay", "50", "Right", "Right", "Right", "Right", "Right",
                          "Right", "Right"}));
         QTRY_COMPARE(
-            Description(StepsControl(QStringLiteral("table"), QStringLiteral("Таблица преобразования"))),
+            Description(
+                StepsControl(QStringLiteral("table"), QStringLiteral("Таблица преобразования"))),
             QStringLiteral("Шаг: 8; Символ: y; Что сделано: операнд — в запись; Почему: операнд "
                            "сразу в запись; Стек (снизу вверх): *(; Записано: x 0 + y "));
         QTest::qWait(300);
@@ -491,6 +492,18 @@ private slots:
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(QFileInfo(QStringLiteral(VELMORA_SCREENSHOT)).path() +
                           QStringLiteral("/steps.png")));
+
+        // The picture's tab keeps every control inside the window as the window manager placed it.
+        QVERIFY(Xdotool({"key", "alt+Cyrillic_er"}));
+        QTRY_VERIFY(
+            !Extents(StepsControl(QStringLiteral("push button"), QStringLiteral("Сохранить PNG…")))
+                 .isEmpty());
+        for (const char* caption :
+             {"Вписать в окно", "Крупнее", "Мельче", "Сохранить SVG…", "Сохранить PNG…"}) {
+            const QRect placed =
+                Extents(StepsControl(QStringLiteral("push button"), QString::fromUtf8(caption)));
+            QVERIFY2(Frame(steps).contains(placed), caption);
+        }
 
         const int windows = VisibleWindows();
         QVERIFY(Xdotool({"key", "Escape"}));
