@@ -87,8 +87,9 @@ QString TBuildWords::Template(TBuildReason reason, int missing) {
     case TBuildReason::Node:
         return tr("%1: правый операнд — %2, левый — %3; новый узел в стек");
     case TBuildReason::Short:
-        return missing == 1 ? tr("%1: нет левого операнда — построение остановлено")
-                            : tr("%1: нет ни одного операнда — построение остановлено");
+        return missing == 1
+                   ? tr("%1: взят правый операнд — %2, левого нет — построение остановлено")
+                   : tr("%1: нет ни одного операнда — построение остановлено");
     case TBuildReason::Ignored:
         return tr("не операнд и не оператор — пропущен");
     case TBuildReason::Kept:
@@ -111,8 +112,12 @@ QString TBuildWords::Action(const TBuildSteps& steps, std::size_t row) {
     const QString token = Char(steps.Char(row));
     switch (reason) {
     case TBuildReason::Leaf:
-    case TBuildReason::Short:
         return action.arg(token);
+    case TBuildReason::Short:
+        // The tree that the operator took is gone with the build, and the end counts it.
+        return steps.Missing(row) == 1
+                   ? action.arg(token, Tree(steps, steps.Top(row - 1))) + DroppedTemplate().arg(1)
+                   : action.arg(token);
     case TBuildReason::Node: {
         const TBuildSteps::TTreeRecord& node = steps.Tree(steps.Top(row));
         return action.arg(token, Tree(steps, node.Right), Tree(steps, node.Left));

@@ -23,7 +23,8 @@ public:
     [[nodiscard]] static QString Token(const TBuildSteps& steps, std::size_t row);
     // The sentence of a row before its parts go in: %1 is the token, %2 and %3 the trees that a
     // node takes as its right and left operand; at the end, %1 is the tree that became the
-    // result. `missing` picks the sentence of an operator short of operands: 1 or 2.
+    // result. `missing` picks the sentence of an operator short of operands: 1 (%2 is the tree
+    // that it took as its right operand) or 2.
     [[nodiscard]] static QString Template(TBuildReason reason, int missing = 1);
     // What the end's sentence goes on with when trees were dropped: %1 is their count.
     [[nodiscard]] static QString DroppedTemplate();

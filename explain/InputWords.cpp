@@ -68,6 +68,19 @@ QString TInputWords::Cause(TInputProblem why, char c, char before) {
     }
 }
 
+QString TInputWords::ForeignKey(char32_t typed) {
+    if (!QChar::isPrint(typed))
+        return Template(TInputProblem::ForeignChar).arg(tr("символ с кодом %1").arg(typed));
+    const QString shown = QString::fromUcs4(&typed, 1);
+    if (!QChar::isLetter(typed))
+        return Template(TInputProblem::ForeignChar).arg(shown);
+    if (QChar::script(typed) == QChar::Script_Cyrillic)
+        return tr("%1: русская буква вне языка: операнды — только латинские буквы и цифры; "
+                  "похоже, включена русская раскладка клавиатуры")
+            .arg(shown);
+    return tr("%1: буква вне языка: операнды — только латинские буквы и цифры").arg(shown);
+}
+
 QString TInputWords::Block(const TConvertBlock& block, std::string_view text) {
     switch (block.Why) {
     case TInputProblem::EndsInOperator:

@@ -17,6 +17,10 @@ public:
     [[nodiscard]] static QString Char(char c);
     // Why a character cannot stand after the one before it: «* после +: нужен операнд или (».
     [[nodiscard]] static QString Cause(TInputProblem why, char c, char before);
+    // Why a key typed as a character beyond ASCII was swallowed, the character shown as typed:
+    // a letter is not an operand, for only Latin letters and digits are, and a Russian letter
+    // likely comes from the keyboard's Russian layout.
+    [[nodiscard]] static QString ForeignKey(char32_t typed);
     // The sentence of a cause before the characters go in: %1 is the character at issue, %2
     // the last one before it that is not a blank.
     [[nodiscard]] static QString Template(TInputProblem why);

@@ -266,6 +266,7 @@ bool TEdit::KeyPress(const QKeyEvent& event) {
     if (codes.size() == 1) {
         const char came = ByteOf(codes.front());
         char key = came;
+        FTyping = codes.front();
         OnKeyPress(this, key);
         if (key == came)
             return false; // the box types it the usual way, shortcuts and all
@@ -276,6 +277,7 @@ bool TEdit::KeyPress(const QKeyEvent& event) {
     // before it left.
     for (const char32_t code : codes) {
         char key = ByteOf(code);
+        FTyping = code;
         OnKeyPress(this, key);
         TypeKey(key, code);
     }

@@ -42,6 +42,9 @@ public:
     void SetText(std::string_view text);
 
     std::function<void(QObject* sender, char& key)> OnKeyPress;
+    // While OnKeyPress runs, the character that it judges as it was typed, which its byte may
+    // not tell: «ж» arrives as '?'.
+    [[nodiscard]] char32_t Typing() const noexcept { return FTyping; }
     std::function<void(QObject* sender)> OnChange;
 
     // As a line edit has them.
@@ -119,6 +122,7 @@ private:
     void ShowCursor(bool shown);
 
     TLineEditing FEditing;
+    char32_t FTyping = 0;
     TLineLayout FLayout;
     // How far the text is scrolled to the left within the line.
     qreal FScroll = 0;

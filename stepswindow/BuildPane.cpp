@@ -1,15 +1,14 @@
 #include "stepswindow/BuildPane.h"
 
 #include "stepswindow/BuildModel.h"
+#include "stepswindow/StepsTable.h"
 #include "widgets/KeyHint.h"
 #include "widgets/StackDrawing.h"
-#include "stepswindow/StepsTable.h"
 #include "widgets/TreePicture.h"
 #include "widgets/ValueLabel.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -31,15 +30,11 @@ TBuildPane::TBuildPane(TBuildModel& model, QWidget* parent)
     : QWidget(parent), FModel(model), FBack(new QPushButton(tr("&Назад"), this)),
       FForward(new QPushButton(tr("&Вперёд"), this)),
       FPosition(new TValueLabel(tr("Номер шага"), Qt::ElideRight, this)),
-      FAction(new TValueLabel(tr("Что сделано"), Qt::ElideRight, this)),
+      FAction(new TValueLabel(tr("Что сделано"), Qt::ElideNone, this)),
       FStack(new TValueLabel(tr("Стек деревьев"), Qt::ElideRight, this)),
-      FTable(new TStepsTable(tr("Построение дерева"), this)), FPicture(new TTreePicture) {
+      FTable(new TStepsTable(tr("Таблица построения дерева"), this)), FPicture(new TTreePicture) {
     FPicture->setAccessibleName(tr("Деревья в стеке"));
     FTable->setModel(&FModel);
-    QHeaderView& header = *FTable->horizontalHeader();
-    header.resizeSection(TBuildModel::StepColumn, 50);
-    header.resizeSection(TBuildModel::CharColumn, 60);
-    header.resizeSection(TBuildModel::ActionColumn, 300);
 
     QShortcut* left = StepKey(Qt::Key_Left, *this);
     QShortcut* right = StepKey(Qt::Key_Right, *this);

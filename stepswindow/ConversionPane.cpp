@@ -1,16 +1,15 @@
 #include "stepswindow/ConversionPane.h"
 
 #include "stepswindow/ConversionModel.h"
+#include "stepswindow/StepsTable.h"
 #include "widgets/KeyHint.h"
 #include "widgets/MarkedText.h"
 #include "widgets/StackColumn.h"
-#include "stepswindow/StepsTable.h"
 #include "widgets/ValueLabel.h"
 
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -33,9 +32,10 @@ TConversionPane::TConversionPane(TConversionModel& model, QWidget* parent)
       FStack(new TStackColumn(this)), FBack(new QPushButton(tr("&Назад"), this)),
       FForward(new QPushButton(tr("&Вперёд"), this)),
       FPosition(new TValueLabel(tr("Номер шага"), Qt::ElideRight, this)),
-      FAction(new TValueLabel(tr("Что сделано"), Qt::ElideRight, this)),
+      FAction(new TValueLabel(tr("Что сделано"), Qt::ElideNone, this)),
+      FWhy(new TValueLabel(tr("Почему"), Qt::ElideNone, this)),
       FWritten(new TValueLabel(tr("Записано"), Qt::ElideLeft, this)),
-      FTable(new TStepsTable(tr("Преобразование"), this)) {
+      FTable(new TStepsTable(tr("Таблица преобразования"), this)) {
     auto* caption = new QLabel(tr("Преобразуемое выражение:"), this);
     caption->setBuddy(FText);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -52,14 +52,9 @@ TConversionPane::TConversionPane(TConversionModel& model, QWidget* parent)
     stackCaption->setBuddy(FStack);
 
     FTable->setModel(&FModel);
-    QHeaderView& header = *FTable->horizontalHeader();
-    // What was done and why show whole for the common steps; the stack and the written text,
-    // further right, are shown above the table as well.
-    header.resizeSection(TConversionModel::StepColumn, 60);
-    header.resizeSection(TConversionModel::CharColumn, 60);
-    header.resizeSection(TConversionModel::ActionColumn, 200);
-    header.resizeSection(TConversionModel::WhyColumn, 330);
-    header.resizeSection(TConversionModel::StackColumn, 130);
+    // The newest entries of the stack and the last characters written are the ones that the
+    // step changed.
+    FTable->SetElidedAtStart({TConversionModel::StackColumn, TConversionModel::WrittenColumn});
 
     QShortcut* left = StepKey(Qt::Key_Left, *this);
     QShortcut* right = StepKey(Qt::Key_Right, *this);
@@ -87,6 +82,7 @@ TConversionPane::TConversionPane(TConversionModel& model, QWidget* parent)
     stepping->addWidget(FPosition, 1);
     auto* values = new QFormLayout;
     values->addRow(tr("Что сделано:"), FAction);
+    values->addRow(tr("Почему:"), FWhy);
     values->addRow(tr("Записано:"), FWritten);
     auto* text = new QVBoxLayout;
     text->addWidget(caption);
@@ -137,6 +133,7 @@ void TConversionPane::ShowStep(int row) {
         FStack->SetStack({}, false);
         FPosition->SetValue(tr("Шагов нет"));
         FAction->SetValue({});
+        FWhy->SetValue({});
         FWritten->SetValue({});
         return;
     }
@@ -145,5 +142,6 @@ void TConversionPane::ShowStep(int row) {
     FStack->SetStack(stack, elided);
     FPosition->SetValue(tr("Шаг %1 из %2").arg(row + 1).arg(rows));
     FAction->SetValue(FModel.index(row, TConversionModel::ActionColumn).data().toString());
+    FWhy->SetValue(FModel.index(row, TConversionModel::WhyColumn).data().toString());
     FWritten->SetValue(FModel.index(row, TConversionModel::WrittenColumn).data().toString());
 }

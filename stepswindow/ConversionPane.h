@@ -27,8 +27,9 @@ public:
     [[nodiscard]] TStackColumn& Stack() const noexcept { return *FStack; }
     [[nodiscard]] TMarkedText& Text() const noexcept { return *FText; }
     [[nodiscard]] TValueLabel& Position() const noexcept { return *FPosition; }
-    // What the current step did, and the postfix text written by then.
+    // What the current step did and why, and the postfix text written by then.
     [[nodiscard]] TValueLabel& Action() const noexcept { return *FAction; }
+    [[nodiscard]] TValueLabel& Why() const noexcept { return *FWhy; }
     [[nodiscard]] TValueLabel& Written() const noexcept { return *FWritten; }
     [[nodiscard]] QPushButton& BackButton() const noexcept { return *FBack; }
     [[nodiscard]] QPushButton& ForwardButton() const noexcept { return *FForward; }
@@ -48,6 +49,7 @@ private:
     QPushButton* FForward;
     TValueLabel* FPosition;
     TValueLabel* FAction;
+    TValueLabel* FWhy;
     TValueLabel* FWritten;
     TStepsTable* FTable;
 };

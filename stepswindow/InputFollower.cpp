@@ -17,7 +17,8 @@ qsizetype TInputFollower::Length() const noexcept {
 
 void TInputFollower::FollowRefusal(char key) {
     // The filter judges a key as if typed at the end of the text; it was typed at the caret.
-    FRefusals.push_back({std::size_t(FInput.cursorPosition()), key, DecideKey(FInput.Text(), key)});
+    FRefusals.push_back({std::size_t(FInput.cursorPosition()), key, FInput.Typing(),
+                         DecideKey(FInput.Text(), key)});
     if (FRefusals.size() > Kept)
         FRefusals.pop_front();
     emit Changed();

@@ -13,6 +13,8 @@ class TEdit;
 struct TRefusal {
     std::size_t At = 0;
     char Key = '\0';
+    // The character as typed, which Key, a byte, may not tell.
+    char32_t Typed = 0;
     TKeyDecision Decision;
 };
 
@@ -31,7 +33,8 @@ public:
     // The latest keys swallowed, the oldest first.
     [[nodiscard]] const std::deque<TRefusal>& Refusals() const noexcept { return FRefusals; }
 
-    // The key filter swallowed this key; the input box's text is as it was before the key.
+    // The key filter swallowed this key, typed as the input box's character being judged; the
+    // input box's text is as it was before the key.
     void FollowRefusal(char key);
 
 signals:

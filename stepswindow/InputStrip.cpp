@@ -26,8 +26,9 @@ QString Tree(std::string_view text) {
 } // namespace
 
 TInputStrip::TInputStrip(QWidget* parent)
-    : QWidget(parent), FConvert(new TValueLabel(tr("Преобразование"), Qt::ElideRight, this)),
-      FForm(new TValueLabel(tr("Запись выражения"), Qt::ElideRight, this)),
+    : QWidget(parent),
+      FConvert(new TValueLabel(tr("Состояние кнопки преобразования"), Qt::ElideNone, this)),
+      FForm(new TValueLabel(tr("Разбор введённого выражения"), Qt::ElideNone, this)),
       FToggle(new QToolButton(this)), FRefusals(new QListWidget(this)) {
     FToggle->setCheckable(true);
     FToggle->setAutoRaise(true);
@@ -49,7 +50,7 @@ TInputStrip::TInputStrip(QWidget* parent)
     auto* values = new QFormLayout;
     values->setContentsMargins(0, 0, 0, 0);
     values->addRow(tr("Преобразование:"), FConvert);
-    values->addRow(tr("Запись:"), FForm);
+    values->addRow(tr("Введено:"), FForm);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
@@ -97,9 +98,14 @@ void TInputStrip::Show(std::string_view text, const std::deque<TRefusal>& refusa
     FToggle->setToolTip(KeyHint(tr("Показать или скрыть клавиши, которые не приняло поле ввода"),
                                 {QKeySequence::mnemonic(title)}));
     FRefusals->clear();
-    for (auto refusal = refusals.rbegin(); refusal != refusals.rend(); ++refusal)
+    for (auto refusal = refusals.rbegin(); refusal != refusals.rend(); ++refusal) {
+        // A character beyond ASCII reaches the filter as a byte that does not show it.
+        const bool beyond =
+            refusal->Typed > 0x7F && refusal->Decision.Why == TInputProblem::ForeignChar;
         FRefusals->addItem(tr("позиция %1: %2")
                                .arg(qulonglong(refusal->At) + 1)
-                               .arg(TInputWords::Cause(refusal->Decision.Why, refusal->Key,
-                                                       refusal->Decision.Compared)));
+                               .arg(beyond ? TInputWords::ForeignKey(refusal->Typed)
+                                           : TInputWords::Cause(refusal->Decision.Why, refusal->Key,
+                                                                refusal->Decision.Compared)));
+    }
 }

@@ -1,19 +1,20 @@
 #include "stepswindow/PicturePane.h"
 
-#include "widgets/PictureExport.h"
 #include "stepswindow/StepsSettings.h"
+#include "widgets/FlowLayout.h"
+#include "widgets/PictureExport.h"
 #include "widgets/TreePicture.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileDialog>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,17 +71,20 @@ TPicturePane::TPicturePane(QWidget* parent)
     connect(FPicture, &TTreePicture::ZoomChosen, this,
             [this] { TStepsSettings().SetZoom(FPicture->Fitted() ? 0.0 : FPicture->Zoom()); });
 
+    // The tab is «Рисунок дерева»; the picture in it is named for what it shows.
+    FPicture->setAccessibleName(tr("Нарисованное дерево"));
     FStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     FStatus->setWordWrap(true);
     FStatus->setAccessibleName(tr("Сообщение о рисунке"));
 
-    auto* tools = new QHBoxLayout;
-    tools->addWidget(FShowConverted);
-    tools->addWidget(FShowSimplified);
-    tools->addStretch();
-    for (QPushButton* button : {FFit, FLarger, FSmaller, FSvg, FPng})
-        tools->addWidget(button);
     auto* column = new QVBoxLayout(this);
+    // The controls wrap onto more lines as the window narrows, each whole and inside it.
+    auto* tools = new TFlowLayout;
+    tools->setSpacing(
+        style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal));
+    for (QWidget* control : std::initializer_list<QWidget*>{FShowConverted, FShowSimplified, FFit,
+                                                            FLarger, FSmaller, FSvg, FPng})
+        tools->addWidget(control);
     column->addLayout(tools);
     column->addWidget(FPicture, 1);
     column->addWidget(FStatus);

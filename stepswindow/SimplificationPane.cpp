@@ -3,9 +3,11 @@
 #include "steps/RewriteReplay.h"
 #include "stepswindow/SimplificationModel.h"
 #include "stepswindow/StepsTable.h"
+#include "widgets/TreeOverview.h"
 #include "widgets/TreePicture.h"
+#include "widgets/ValueLabel.h"
 
-#include <QHeaderView>
+#include <QFormLayout>
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -27,7 +29,9 @@ QWidget* Captioned(QLabel* caption, TTreePicture* picture) {
 
 TSimplificationPane::TSimplificationPane(TSimplificationModel& model, QWidget* parent)
     : QWidget(parent), FModel(model), FSummary(new QLabel(this)),
-      FTable(new TStepsTable(tr("Упрощение"), this)), FBeforeCaption(new QLabel),
+      FAction(new TValueLabel(tr("Что сделано"), Qt::ElideNone, this)),
+      FWhy(new TValueLabel(tr("Почему"), Qt::ElideNone, this)),
+      FTable(new TStepsTable(tr("Таблица упрощения"), this)), FBeforeCaption(new QLabel),
       FBefore(new TTreePicture), FAfterCaption(new QLabel), FAfter(new TTreePicture) {
     FSummary->setAccessibleName(tr("Итог упрощения"));
     FSummary->setWordWrap(true);
@@ -35,15 +39,14 @@ TSimplificationPane::TSimplificationPane(TSimplificationModel& model, QWidget* p
     FSummary->setFocusPolicy(Qt::StrongFocus);
     FBefore->setAccessibleName(tr("Дерево до перезаписи"));
     FAfter->setAccessibleName(tr("Дерево после перезаписи"));
+    FBefore->Overview().setAccessibleName(tr("Обзор дерева до перезаписи"));
+    FAfter->Overview().setAccessibleName(tr("Обзор дерева после перезаписи"));
     FBeforeCaption->setAccessibleName(tr("Что показано до"));
     FAfterCaption->setAccessibleName(tr("Что показано после"));
     FTable->setModel(&FModel);
-    QHeaderView& header = *FTable->horizontalHeader();
-    header.resizeSection(TSimplificationModel::NumberColumn, 50);
-    header.resizeSection(TSimplificationModel::RuleColumn, 130);
-    header.resizeSection(TSimplificationModel::WhyColumn, 170);
-    header.resizeSection(TSimplificationModel::WhereColumn, 240);
-    header.resizeSection(TSimplificationModel::BeforeColumn, 150);
+    // The subtrees are cut in the middle already; their ends show how they close.
+    FTable->SetElidedAtStart(
+        {TSimplificationModel::BeforeColumn, TSimplificationModel::AfterColumn});
 
     connect(FTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -61,8 +64,12 @@ TSimplificationPane::TSimplificationPane(TSimplificationModel& model, QWidget* p
     split->addWidget(FTable);
     split->addWidget(trees);
     split->setStretchFactor(1, 1);
+    auto* values = new QFormLayout;
+    values->addRow(tr("Что сделано:"), FAction);
+    values->addRow(tr("Почему:"), FWhy);
     auto* column = new QVBoxLayout(this);
     column->addWidget(FSummary);
+    column->addLayout(values);
     column->addWidget(split, 1);
     ShowTrees();
     Summarise();
@@ -93,8 +100,18 @@ void TSimplificationPane::ShowTrees() {
 
 void TSimplificationPane::ShowRewrite(int row) {
     const TSimplificationWork* work = FModel.Work();
-    if (row < 0 || row >= FModel.rowCount() || !work)
+    if (row < 0 || row >= FModel.rowCount() || !work) {
+        FAction->SetValue({});
+        FWhy->SetValue({});
         return ShowTrees();
+    }
+    const auto cell = [&](int column) { return FModel.index(row, column).data().toString(); };
+    FAction->SetValue(tr("правило %1; %2: %3 → %4")
+                          .arg(cell(TSimplificationModel::RuleColumn),
+                               cell(TSimplificationModel::WhereColumn),
+                               cell(TSimplificationModel::BeforeColumn),
+                               cell(TSimplificationModel::AfterColumn)));
+    FWhy->SetValue(cell(TSimplificationModel::WhyColumn));
     FBeforeCaption->setText(tr("До перезаписи %1").arg(row + 1));
     FAfterCaption->setText(tr("После перезаписи %1").arg(row + 1));
     // A tree too big to draw keeps its message.

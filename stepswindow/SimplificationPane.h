@@ -9,6 +9,7 @@ class QLabel;
 class TSimplificationModel;
 class TStepsTable;
 class TTreePicture;
+class TValueLabel;
 
 // The simplification tab: the table of rewrites in the order in which they happened, and below
 // it the tree twice, side by side: just before the selected rewrite, with the rewritten node
@@ -25,6 +26,9 @@ public:
     [[nodiscard]] TTreePicture& Picture() const noexcept { return *FBefore; }
     [[nodiscard]] TTreePicture& After() const noexcept { return *FAfter; }
     [[nodiscard]] QLabel& Summary() const noexcept { return *FSummary; }
+    // What the selected rewrite did and why its rule held; empty without a selection.
+    [[nodiscard]] TValueLabel& Action() const noexcept { return *FAction; }
+    [[nodiscard]] TValueLabel& Why() const noexcept { return *FWhy; }
 
 private:
     void Summarise();
@@ -35,6 +39,8 @@ private:
 
     TSimplificationModel& FModel;
     QLabel* FSummary;
+    TValueLabel* FAction;
+    TValueLabel* FWhy;
     TStepsTable* FTable;
     QLabel* FBeforeCaption;
     TTreePicture* FBefore;

@@ -8,10 +8,65 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace {
+
+// Rows measured to size the columns: a sample spread over the table, so that a million rows
+// cost what a few hundred do.
+constexpr int MeasuredRows = 200;
+// Characters that a column elided at its start keeps while the others take the width.
+constexpr int LeastShownChars = 12;
+
+// Paints each column with its elision and gives an elided cell's whole text as its tool tip.
+class TCellDelegate final : public QStyledItemDelegate {
+public:
+    explicit TCellDelegate(TStepsTable& table) : QStyledItemDelegate(&table), FTable(table) {}
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() == QEvent::ToolTip && index.isValid()) {
+            const QString tip = FTable.CellToolTip(index);
+            if (!tip.isEmpty()) {
+                QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode =
+            FTable.ElidedAtStart(index.column()) ? Qt::ElideLeft : Qt::ElideRight;
+    }
+
+private:
+    TStepsTable& FTable;
+};
+
+// Widths that add up to `width`: a column that needs no more than an even share of what is
+// left gets what it needs, the rest share evenly what remains.
+std::vector<int> Shared(const std::vector<int>& needed, int width) {
+    std::vector<std::size_t> order(needed.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return needed[a] < needed[b]; });
+    std::vector<int> widths(needed.size());
+    int left = std::max(0, width);
+    for (std::size_t done = 0; done < order.size(); ++done) {
+        const int share = left / int(order.size() - done);
+        const int given = std::min(needed[order[done]], share);
+        widths[order[done]] = given;
+        left -= given;
+    }
+    return widths;
+}
 
 QAction* TableAction(const QString& caption, const QKeySequence& key, QWidget& table) {
     auto* action = new QAction(caption, &table);
@@ -33,7 +88,7 @@ TStepsTable::TStepsTable(const QString& name, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideLeft);
+    setItemDelegate(new TCellDelegate(*this));
     setContextMenuPolicy(Qt::ActionsContextMenu);
     verticalHeader()->hide();
     // Rows of one height, and columns sized by the header, keep a million rows cheap to show.
@@ -79,6 +134,140 @@ QString TStepsTable::SelectedText() const {
     for (const int row : rows)
         line([&](int column) { return table->index(row, column).data().toString(); });
     return text;
+}
+
+void TStepsTable::setModel(QAbstractItemModel* model) {
+    if (QAbstractItemModel* before = this->model())
+        disconnect(before, nullptr, this, nullptr);
+    QTableView::setModel(model);
+    if (!model) {
+        EnableActions();
+        return;
+    }
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { FKeptRow = currentIndex().row(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        EnableActions();
+        MeasureColumns();
+        FitColumns();
+        // The row picked stays picked while the table still has it; the reset itself tells
+        // nobody that the current row went.
+        if (FKeptRow >= 0 && FKeptRow < this->model()->rowCount())
+            GoTo(FKeptRow);
+        else
+            setAccessibleDescription({});
+    });
+    EnableActions();
+    MeasureColumns();
+    FitColumns();
+}
+
+void TStepsTable::EnableActions() {
+    // An empty table has nothing to copy or select.
+    const bool rows = model() && model()->rowCount() > 0;
+    FCopy->setEnabled(rows);
+    FSelectAll->setEnabled(rows);
+}
+
+void TStepsTable::SetElidedAtStart(std::initializer_list<int> columns) {
+    FElidedAtStart.assign(columns);
+    viewport()->update();
+    FitColumns();
+}
+
+bool TStepsTable::ElidedAtStart(int column) const {
+    return std::find(FElidedAtStart.begin(), FElidedAtStart.end(), column) != FElidedAtStart.end();
+}
+
+QString TStepsTable::ShownText(const QModelIndex& index) const {
+    const QString text = index.data().toString();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect =
+        QRect(0, 0, columnWidth(index.column()) - (showGrid() ? 1 : 0), rowHeight(index.row()));
+    option.index = index;
+    option.text = text;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    // The style draws the text inside the text rectangle less a margin on each side.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int width =
+        style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this).width() - 2 * margin;
+    return option.fontMetrics.elidedText(
+        text, ElidedAtStart(index.column()) ? Qt::ElideLeft : Qt::ElideRight, width);
+}
+
+QString TStepsTable::CellToolTip(const QModelIndex& index) const {
+    const QString text = index.data().toString();
+    return ShownText(index) == text ? QString() : text;
+}
+
+void TStepsTable::MeasureColumns() {
+    FNeeded.clear();
+    const QAbstractItemModel* table = model();
+    if (!table)
+        return;
+    const int columns = table->columnCount();
+    const int rows = table->rowCount();
+    const int samples = std::min(rows, MeasuredRows);
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) +
+                       fontMetrics().averageCharWidth();
+    const QFontMetrics titles = horizontalHeader()->fontMetrics();
+    for (int column = 0; column < columns; ++column) {
+        // The title with room for the header's margins and sort indicator.
+        int needed =
+            titles.horizontalAdvance(table->headerData(column, Qt::Horizontal).toString()) +
+            2 * margin;
+        for (int sample = 0; sample < samples; ++sample) {
+            const int row = int(qint64(sample) * rows / samples);
+            needed = std::max(needed, fontMetrics().horizontalAdvance(
+                                          table->index(row, column).data().toString()) +
+                                          margin);
+        }
+        FNeeded.push_back(needed);
+    }
+}
+
+void TStepsTable::FitColumns() {
+    const auto columns = int(FNeeded.size());
+    if (columns == 0 || !model() || model()->columnCount() != columns)
+        return;
+    const int width = viewport()->width();
+    const int least = fontMetrics().averageCharWidth() * LeastShownChars;
+    // The columns of words take what they need first; those elided at their start keep a few
+    // characters, and then share what the others leave.
+    std::vector<int> words = FNeeded;
+    int kept = 0;
+    for (int column = 0; column < columns; ++column)
+        if (ElidedAtStart(column)) {
+            words[std::size_t(column)] = 0;
+            kept += std::min(FNeeded[std::size_t(column)], least);
+        }
+    std::vector<int> widths = Shared(words, width - kept);
+    int left = width - std::accumulate(widths.begin(), widths.end(), 0);
+    std::vector<int> ends(FNeeded.size(), 0);
+    for (int column = 0; column < columns; ++column)
+        if (ElidedAtStart(column))
+            ends[std::size_t(column)] = FNeeded[std::size_t(column)];
+    const std::vector<int> endWidths = Shared(ends, left);
+    for (int column = 0; column < columns; ++column)
+        widths[std::size_t(column)] += endWidths[std::size_t(column)];
+    QHeaderView& header = *horizontalHeader();
+    for (int column = 0; column < columns; ++column)
+        header.resizeSection(column,
+                             std::max(widths[std::size_t(column)], header.minimumSectionSize()));
+}
+
+void TStepsTable::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    FitColumns();
+}
+
+void TStepsTable::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        MeasureColumns();
+        FitColumns();
+    }
 }
 
 QString TStepsTable::RowText(int row) const {

@@ -17,10 +17,10 @@
 #include "widgets/ValueLabel.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabBar>
@@ -31,17 +31,6 @@
 namespace {
 
 enum Tab { ConversionTab, BuildTab, SimplificationTab, PictureTab };
-
-// A page whose controls may need more width than the window has at its narrowest: it scrolls
-// instead of widening the window.
-QScrollArea* Scrolled(QWidget& page) {
-    auto* area = new QScrollArea;
-    area->setWidget(&page);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus);
-    return area;
-}
 
 } // namespace
 
@@ -68,11 +57,14 @@ TStepsWindow::TStepsWindow(QWidget* owner)
     // The keys turn the tabs, so the scroll buttons need not be stops of the focus.
     for (QWidget* button : FTabs->tabBar()->findChildren<QWidget*>())
         button->setFocusPolicy(Qt::NoFocus);
-    FTabs->setCornerWidget(FClose, Qt::TopRightCorner);
     AddTabs();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
-    column->addWidget(FInput);
+    // «Закрыть» stands beside the strip, leaving the tab bar's width to the tabs.
+    auto* top = new QHBoxLayout;
+    top->addWidget(FInput, 1);
+    top->addWidget(FClose, 0, Qt::AlignTop);
+    column->addLayout(top);
     column->addWidget(FTabs, 1);
     resize(WantedSize);
     ChainFocus();
@@ -109,14 +101,16 @@ void TStepsWindow::AddTabs() {
     FClose->setToolTip(
         KeyHint(tr("Закрыть окно"), QList{QKeySequence::mnemonic(FClose->text())} + close->keys()));
 
+    // The titles are short, so that the four read whole at the window's narrowest; the tool
+    // tips say what each tab holds.
     const QString turning = KeyHint(tr("Следующая вкладка"), next->keys()) + '\n' +
                             KeyHint(tr("Предыдущая вкладка"), previous->keys());
     for (const auto& [page, title, what] :
          {std::tuple<QWidget*, QString, QString>{FConversion, tr("&Преобразование"),
                                                  tr("Перевод в обратную запись по шагам")},
-          {FBuild, tr("Построение &дерева"), tr("Построение дерева из обратной записи по шагам")},
+          {FBuild, tr("Пос&троение"), tr("Построение дерева из обратной записи по шагам")},
           {FSimplification, tr("&Упрощение"), tr("Перезаписи упрощения")},
-          {Scrolled(*FPicture), tr("&Рисунок дерева"), tr("Дерево, нарисованное по слоям")}}) {
+          {FPicture, tr("&Рисунок"), tr("Рисунок дерева: дерево, нарисованное по слоям")}}) {
         const int tab = FTabs->addTab(page, title);
         FTabs->setTabToolTip(tab, KeyHint(what, {QKeySequence::mnemonic(title)}) + '\n' + turning);
     }
@@ -144,10 +138,11 @@ void TStepsWindow::ChainFocus() {
     chain << &FInput->Convert() << &FInput->Form() << &FInput->RefusalsButton()
           << &FInput->Refusals() << FTabs->tabBar() << &FConversion->Text()
           << &FConversion->Position() << &FConversion->BackButton() << &FConversion->ForwardButton()
-          << &FConversion->Action() << &FConversion->Written() << &FConversion->Table()
-          << &FBuild->Position() << &FBuild->BackButton() << &FBuild->ForwardButton()
-          << &FBuild->Action() << &FBuild->Stack() << &FBuild->Table() << &FBuild->Picture()
-          << &FSimplification->Summary() << &FSimplification->Table() << &FSimplification->Picture()
+          << &FConversion->Action() << &FConversion->Why() << &FConversion->Written()
+          << &FConversion->Table() << &FBuild->Position() << &FBuild->BackButton()
+          << &FBuild->ForwardButton() << &FBuild->Action() << &FBuild->Stack() << &FBuild->Table()
+          << &FBuild->Picture() << &FSimplification->Summary() << &FSimplification->Action()
+          << &FSimplification->Why() << &FSimplification->Table() << &FSimplification->Picture()
           << &FSimplification->After();
     for (QWidget* page : {static_cast<QWidget*>(FSimplification), static_cast<QWidget*>(FPicture)})
         for (QWidget* control : page->findChildren<QWidget*>())

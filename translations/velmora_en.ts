@@ -54,10 +54,6 @@
         <translation>Stack of trees</translation>
     </message>
     <message>
-        <source>Построение дерева</source>
-        <translation>Tree building</translation>
-    </message>
-    <message>
         <source>Деревья в стеке</source>
         <translation>Trees on the stack</translation>
     </message>
@@ -112,6 +108,10 @@
     <message>
         <source>Стек пуст.</source>
         <translation>The stack is empty.</translation>
+    </message>
+    <message>
+        <source>Таблица построения дерева</source>
+        <translation>Tree building table</translation>
     </message>
 </context>
 <context>
@@ -208,10 +208,6 @@
         <translation>%1: right operand — %2, left — %3; the new node onto the stack</translation>
     </message>
     <message>
-        <source>%1: нет левого операнда — построение остановлено</source>
-        <translation>%1: no left operand — the build stops</translation>
-    </message>
-    <message>
         <source>%1: нет ни одного операнда — построение остановлено</source>
         <translation>%1: no operand at all — the build stops</translation>
     </message>
@@ -234,6 +230,10 @@
     <message>
         <source>; отброшено деревьев: %1</source>
         <translation>; trees dropped: %1</translation>
+    </message>
+    <message>
+        <source>%1: взят правый операнд — %2, левого нет — построение остановлено</source>
+        <translation>%1: took the right operand %2, no left one — the build stops</translation>
     </message>
 </context>
 <context>
@@ -298,10 +298,6 @@
         <translation>Written</translation>
     </message>
     <message>
-        <source>Преобразование</source>
-        <translation>Conversion</translation>
-    </message>
-    <message>
         <source>Преобразуемое выражение:</source>
         <translation>Expression being converted:</translation>
     </message>
@@ -344,6 +340,18 @@
     <message>
         <source>Шаг %1 из %2</source>
         <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Почему</source>
+        <translation>Why</translation>
+    </message>
+    <message>
+        <source>Почему:</source>
+        <translation>Why:</translation>
+    </message>
+    <message>
+        <source>Таблица преобразования</source>
+        <translation>Conversion table</translation>
     </message>
 </context>
 <context>
@@ -616,14 +624,6 @@
         <translation>; the tree will be empty</translation>
     </message>
     <message>
-        <source>Преобразование</source>
-        <translation>Conversion</translation>
-    </message>
-    <message>
-        <source>Запись выражения</source>
-        <translation>The expression as written</translation>
-    </message>
-    <message>
         <source>Отвергнутые клавиши</source>
         <translation>Refused keys</translation>
     </message>
@@ -632,16 +632,12 @@
         <translation>Conversion:</translation>
     </message>
     <message>
-        <source>Запись:</source>
-        <translation>Expression:</translation>
-    </message>
-    <message>
         <source>«Преобразовать в дерево» доступна</source>
-        <translation>«Convert to tree» is enabled</translation>
+        <translation>“Convert to tree” is enabled</translation>
     </message>
     <message>
         <source>«Преобразовать в дерево» недоступна: %1</source>
-        <translation>«Convert to tree» is disabled: %1</translation>
+        <translation>“Convert to tree” is disabled: %1</translation>
     </message>
     <message>
         <source>Отвергнутые &amp;клавиши: %1</source>
@@ -658,6 +654,18 @@
     <message>
         <source>позиция %1: %2</source>
         <translation>position %1: %2</translation>
+    </message>
+    <message>
+        <source>Состояние кнопки преобразования</source>
+        <translation>State of the convert button</translation>
+    </message>
+    <message>
+        <source>Разбор введённого выражения</source>
+        <translation>Check of the typed expression</translation>
+    </message>
+    <message>
+        <source>Введено:</source>
+        <translation>Typed:</translation>
     </message>
 </context>
 <context>
@@ -737,6 +745,14 @@
     <message>
         <source>в конце оператор %2</source>
         <translation>ends in the operator %2</translation>
+    </message>
+    <message>
+        <source>%1: русская буква вне языка: операнды — только латинские буквы и цифры; похоже, включена русская раскладка клавиатуры</source>
+        <translation>%1: a Russian letter, outside the language: only Latin letters and digits are operands; the keyboard seems to be in its Russian layout</translation>
+    </message>
+    <message>
+        <source>%1: буква вне языка: операнды — только латинские буквы и цифры</source>
+        <translation>%1: a letter outside the language: only Latin letters and digits are operands</translation>
     </message>
 </context>
 <context>
@@ -913,6 +929,10 @@
     <message>
         <source>Рисунок сохранён: %1</source>
         <translation>The picture was saved: %1</translation>
+    </message>
+    <message>
+        <source>Нарисованное дерево</source>
+        <translation>The tree drawn</translation>
     </message>
 </context>
 <context>
@@ -1413,10 +1433,6 @@ Mistakes: %2, hints: %3, moves undone: %4, time: %5.</translation>
 <context>
     <name>TSimplificationPane</name>
     <message>
-        <source>Упрощение</source>
-        <translation>Simplification</translation>
-    </message>
-    <message>
         <source>Итог упрощения</source>
         <translation>Simplification summary</translation>
     </message>
@@ -1475,6 +1491,38 @@ Mistakes: %2, hints: %3, moves undone: %4, time: %5.</translation>
     <message>
         <source>Перезаписей: %1, снизу вверх, в порядке обхода. Выберите строку, чтобы увидеть дерево до и после неё.</source>
         <translation>Rewrites: %1, bottom-up, in the order of the pass. Select a row to see the tree before and after it.</translation>
+    </message>
+    <message>
+        <source>Что сделано</source>
+        <translation>What was done</translation>
+    </message>
+    <message>
+        <source>Почему</source>
+        <translation>Why</translation>
+    </message>
+    <message>
+        <source>Что сделано:</source>
+        <translation>What was done:</translation>
+    </message>
+    <message>
+        <source>Почему:</source>
+        <translation>Why:</translation>
+    </message>
+    <message>
+        <source>правило %1; %2: %3 → %4</source>
+        <translation>rule %1; %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>Таблица упрощения</source>
+        <translation>Simplification table</translation>
+    </message>
+    <message>
+        <source>Обзор дерева до перезаписи</source>
+        <translation>Overview of the tree before the rewrite</translation>
+    </message>
+    <message>
+        <source>Обзор дерева после перезаписи</source>
+        <translation>Overview of the tree after the rewrite</translation>
     </message>
 </context>
 <context>
@@ -1636,20 +1684,20 @@ Mistakes: %2, hints: %3, moves undone: %4, time: %5.</translation>
         <translation>Rewrites of the simplification</translation>
     </message>
     <message>
-        <source>&amp;Рисунок дерева</source>
-        <translation>Tree &amp;picture</translation>
-    </message>
-    <message>
-        <source>Дерево, нарисованное по слоям</source>
-        <translation>The tree drawn in layers</translation>
-    </message>
-    <message>
-        <source>Построение &amp;дерева</source>
-        <translation>&amp;Tree building</translation>
-    </message>
-    <message>
         <source>Построение дерева из обратной записи по шагам</source>
         <translation>Building the tree from the postfix notation, step by step</translation>
+    </message>
+    <message>
+        <source>Пос&amp;троение</source>
+        <translation>&amp;Building</translation>
+    </message>
+    <message>
+        <source>&amp;Рисунок</source>
+        <translation>&amp;Picture</translation>
+    </message>
+    <message>
+        <source>Рисунок дерева: дерево, нарисованное по слоям</source>
+        <translation>Tree picture: the tree drawn in layers</translation>
     </message>
 </context>
 <context>

@@ -311,7 +311,12 @@ void TTreePicture::ZoomBy(double factor, QPointF about) {
 }
 
 void TTreePicture::ZoomBy(double factor) {
-    ZoomBy(factor, QRectF(viewport()->rect()).center());
+    if (FHighlight < 0 || FTree->Count() == 0)
+        return ZoomBy(factor, QRectF(viewport()->rect()).center());
+    // The node that the user follows stays where it is, and in view.
+    const auto node = std::size_t(FHighlight);
+    ZoomBy(factor, ToViewport(Centre((*FTree)[node])));
+    EnsureVisible(node);
 }
 
 void TTreePicture::ZoomTo(double zoom, QPointF point, QPointF at) {

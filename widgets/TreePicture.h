@@ -12,12 +12,12 @@ class QPainter;
 class TTreeOverview;
 
 // The tree drawn as a picture: each node a circle with its character, a line from it to each
-// operand, laid out in levels. The picture fits itself to the widget until the user zooms (wheel,
-// + and -, 1 for the natural size) or drags it; 0 fits it again. Where the tree does not fit,
-// scroll bars and an overview in the corner show where the view is. At a zoom too small for the
-// characters to be read, nodes are drawn as dots and lines as hairlines, and the highlighted node
-// keeps a ring of the same width at every zoom. The colours follow the palette. A tree too big to
-// draw shows a message instead.
+// operand, laid out in levels. The picture fits itself to the widget until the user zooms (the
+// wheel about the pointer, + and - about the highlighted node, 1 for the natural size) or drags it;
+// 0 fits it again. Where the tree does not fit, scroll bars and an overview in the corner show
+// where the view is. At a zoom too small for the characters to be read, nodes are drawn as dots and
+// lines as hairlines, and the highlighted node keeps a ring of the same width at every zoom. The
+// colours follow the palette. A tree too big to draw shows a message instead.
 class TTreePicture final : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -81,6 +81,7 @@ public:
     // Zooms about the point given in viewport coordinates, which stays where it is as long as
     // the picture covers the view before and after.
     void ZoomBy(double factor, QPointF about);
+    // Zooms about the highlighted node, kept in view, or without one about the middle of the view.
     void ZoomBy(double factor);
 
     // The part of the picture, at zoom 1, that the view shows.

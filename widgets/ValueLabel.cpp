@@ -9,8 +9,11 @@ TValueLabel::TValueLabel(const QString& name, Qt::TextElideMode elide, QWidget* 
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // A stop of Tab, where a screen reader says the value and the keys can select it.
     setFocusPolicy(Qt::StrongFocus);
-    // The width that the layout gives, never the width of the value.
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // The width that the layout gives, never the width of the value; a wrapped value takes the
+    // height that its lines need at that width.
+    setWordWrap(elide == Qt::ElideNone);
+    setSizePolicy(QSizePolicy::Ignored,
+                  elide == Qt::ElideNone ? QSizePolicy::Minimum : QSizePolicy::Fixed);
 }
 
 void TValueLabel::SetValue(const QString& value) {
@@ -31,6 +34,10 @@ void TValueLabel::changeEvent(QEvent* event) {
 }
 
 void TValueLabel::Elide() {
+    if (FElide == Qt::ElideNone) {
+        setText(FValue);
+        return;
+    }
     const QString shown = fontMetrics().elidedText(FValue, FElide, contentsRect().width());
     setText(shown);
     setToolTip(shown == FValue ? QString() : FValue);

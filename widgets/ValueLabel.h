@@ -5,7 +5,9 @@
 // A label for a value that changes as the user steps, such as «Шаг 9 из 12». Its accessible name
 // says what the value is and its accessible description is the value itself, so a screen
 // reader hears both, and hears each change. On the screen the value is elided to the label's
-// width instead of widening the window; while elided, the whole value is its tool tip.
+// width instead of widening the window; while elided, the whole value is its tool tip. A label
+// made with Qt::ElideNone wraps its value instead, so that a sentence is read whole however
+// narrow the window.
 class TValueLabel final : public QLabel {
     Q_OBJECT
 public:

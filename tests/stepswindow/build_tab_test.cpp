@@ -1,11 +1,11 @@
 #include "input/InfixToPostfix.h"
 #include "stepswindow/BuildModel.h"
 #include "stepswindow/BuildPane.h"
-#include "widgets/StackDrawing.h"
 #include "stepswindow/StepsTable.h"
+#include "tests/QtTestMain.h"
+#include "widgets/StackDrawing.h"
 #include "widgets/TreePicture.h"
 #include "widgets/ValueLabel.h"
-#include "tests/QtTestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QPushButton>
@@ -72,7 +72,10 @@ private slots:
             << QStringList{"3", "конец", "результат — лист b; отброшено деревьев: 1", "2"};
         QTest::newRow("(a-): the left operand missing")
             << QByteArray("(a-)") << 1
-            << QStringList{"2", "-", "-: нет левого операнда — построение остановлено", "0"};
+            << QStringList{"2", "-",
+                           "-: взят правый операнд — лист a, левого нет — построение остановлено; "
+                           "отброшено деревьев: 1",
+                           "0"};
         QTest::newRow("(a-): empty after the stop")
             << QByteArray("(a-)") << 2
             << QStringList{"3", "конец",
@@ -80,7 +83,10 @@ private slots:
                            "0"};
         QTest::newRow("a+: the left operand missing")
             << QByteArray("a+") << 1
-            << QStringList{"2", "+", "+: нет левого операнда — построение остановлено", "0"};
+            << QStringList{"2", "+",
+                           "+: взят правый операнд — лист a, левого нет — построение остановлено; "
+                           "отброшено деревьев: 1",
+                           "0"};
         QTest::newRow("(): nothing to build")
             << QByteArray("()") << 0
             << QStringList{"1", "конец", "результат пуст: в записи нет ни одного операнда", "0"};

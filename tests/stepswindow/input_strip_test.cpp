@@ -4,8 +4,8 @@
 #include "stepswindow/InputStrip.h"
 #include "stepswindow/StepsEntry.h"
 #include "stepswindow/StepsWindow.h"
-#include "widgets/ValueLabel.h"
 #include "tests/QtTestMain.h"
+#include "widgets/ValueLabel.h"
 #include "window/UMain.h"
 
 #include <QAction>
@@ -122,6 +122,15 @@ private slots:
                      : QStringLiteral("«Преобразовать в дерево» недоступна: ") + convert);
         QCOMPARE(MainForm->ButToTree->isEnabled(), convert.isEmpty());
         QCOMPARE(strip.Form().Value(), form);
+        // Each line reads whole at the window's narrowest, on as many lines as it needs.
+        QWidget& window = *strip.window();
+        window.resize(window.minimumSizeHint());
+        QTRY_COMPARE(window.size(), window.minimumSizeHint());
+        for (const TValueLabel* line : {&strip.Convert(), &strip.Form()}) {
+            QCOMPARE(line->text(), line->Value());
+            QTRY_VERIFY(line->height() >= line->heightForWidth(line->width()));
+            QVERIFY(line->mapTo(&window, QPoint(line->width(), 0)).x() <= window.width());
+        }
     }
 
     void lists_each_key_that_the_filter_swallowed_data() {
@@ -145,6 +154,18 @@ private slots:
             << "a)" << true << "a" << QStringList{"позиция 2: ): нет открытой скобки"};
         QTest::newRow("character outside the language")
             << "a?" << true << "a" << QStringList{"позиция 2: ?: символ вне языка"};
+        QTest::newRow("Russian letters")
+            << "aжЖ" << true << "a"
+            << QStringList{"позиция 2: Ж: русская буква вне языка: операнды — только латинские "
+                           "буквы и цифры; похоже, включена русская раскладка клавиатуры",
+                           "позиция 2: ж: русская буква вне языка: операнды — только латинские "
+                           "буквы и цифры; похоже, включена русская раскладка клавиатуры"};
+        QTest::newRow("other letters")
+            << "aé" << true << "a"
+            << QStringList{"позиция 2: é: буква вне языка: операнды — только латинские буквы "
+                           "и цифры"};
+        QTest::newRow("other characters beyond ASCII")
+            << "a€" << true << "a" << QStringList{"позиция 2: €: символ вне языка"};
         QTest::newRow("swallowed while the window was closed")
             << "a+*" << false << "a+" << QStringList{"позиция 3: * после +: нужен операнд или ("};
         QTest::newRow("the newest first")
@@ -162,7 +183,13 @@ private slots:
         QFETCH(QStringList, refused);
         if (openFirst)
             Strip();
-        QTest::keyClicks(MainForm->Einput, keys);
+        // Keys beyond ASCII as a keyboard in another layout types them.
+        for (const QChar key : keys)
+            if (key.unicode() < 0x80)
+                QTest::keyClick(MainForm->Einput, key.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, MainForm->Einput,
+                                    Qt::Key(key.toUpper().unicode()), QString(key), Qt::NoModifier);
         QCOMPARE(MainForm->Einput->text(), text);
         const TInputStrip& strip = Strip();
         QStringList listed;

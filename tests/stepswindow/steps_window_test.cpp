@@ -6,18 +6,18 @@
 #include "stepswindow/ConversionModel.h"
 #include "stepswindow/ConversionPane.h"
 #include "stepswindow/InputStrip.h"
-#include "widgets/MarkedText.h"
 #include "stepswindow/PicturePane.h"
 #include "stepswindow/SimplificationModel.h"
 #include "stepswindow/SimplificationPane.h"
-#include "widgets/StackColumn.h"
 #include "stepswindow/StepsEntry.h"
 #include "stepswindow/StepsSettings.h"
 #include "stepswindow/StepsTable.h"
 #include "stepswindow/StepsWindow.h"
+#include "tests/QtTestMain.h"
+#include "widgets/MarkedText.h"
+#include "widgets/StackColumn.h"
 #include "widgets/TreePicture.h"
 #include "widgets/ValueLabel.h"
-#include "tests/QtTestMain.h"
 #include "window/UMain.h"
 
 #include <QAbstractButton>
@@ -25,15 +25,16 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
-#include <QToolButton>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <memory>
 
@@ -215,10 +216,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<int>("count");
-        QTest::newRow("conversion table") << "Преобразование" << QByteArray("TStepsTable") << 1;
-        QTest::newRow("build table") << "Построение дерева" << QByteArray("TStepsTable") << 1;
-        QTest::newRow("simplification table") << "Упрощение" << QByteArray("TStepsTable") << 1;
-        QTest::newRow("picture") << "Рисунок дерева" << QByteArray("TTreePicture") << 1;
+        QTest::newRow("conversion table")
+            << "Таблица преобразования" << QByteArray("TStepsTable") << 1;
+        QTest::newRow("build table")
+            << "Таблица построения дерева" << QByteArray("TStepsTable") << 1;
+        QTest::newRow("simplification table")
+            << "Таблица упрощения" << QByteArray("TStepsTable") << 1;
+        QTest::newRow("picture") << "Нарисованное дерево" << QByteArray("TTreePicture") << 1;
         QTest::newRow("trees on the stack") << "Деревья в стеке" << QByteArray("TTreePicture") << 1;
         QTest::newRow("stack") << "Стек" << QByteArray("TStackColumn") << 1;
         // One in each tab that steps.
@@ -239,6 +243,36 @@ private slots:
                 QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name) == name &&
                 widget->metaObject()->className() == kind;
         QCOMPARE(named, count);
+    }
+
+    // What a screen reader names in one tab, the strip and the tab bar above it included, it
+    // names once: no two controls that it reaches share a name.
+    void names_tell_the_controls_of_a_tab_apart_data() {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("conversion") << 0;
+        QTest::newRow("build") << 1;
+        QTest::newRow("simplification") << 2;
+        QTest::newRow("picture") << 3;
+    }
+
+    void names_tell_the_controls_of_a_tab_apart() {
+        QFETCH(int, tab);
+        Run("a*1+0", "CS");
+        TStepsWindow& window = Open();
+        window.Tabs().setCurrentIndex(tab);
+        QStringList names;
+        for (int each = 0; each < window.Tabs().count(); ++each)
+            names << QAccessible::queryAccessibleInterface(window.Tabs().tabBar())
+                         ->child(each)
+                         ->text(QAccessible::Name);
+        QList<QWidget*> reached = window.Input().findChildren<QWidget*>();
+        reached << window.Tabs().widget(tab)->findChildren<QWidget*>();
+        for (QWidget* widget : reached)
+            if ((widget->focusPolicy() & Qt::TabFocus) || !widget->accessibleName().isEmpty())
+                names << QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        names.removeAll(QString());
+        for (const QString& name : names)
+            QVERIFY2(names.count(name) == 1, qPrintable(name));
     }
 
     void every_control_has_a_name() {
@@ -448,6 +482,22 @@ private slots:
                          qPrintable(label->text()));
     }
 
+    // An empty table offers neither to copy nor to select; its rows make both work.
+    void copy_and_select_all_wait_for_rows() {
+        Run("", "");
+        TStepsWindow& window = Open();
+        const QList<TStepsTable*> tables{&window.Conversion().Table(), &window.Build().Table(),
+                                         &window.Simplification().Table()};
+        for (const bool rows : {false, true}) {
+            if (rows)
+                Run("a*1", "CS");
+            for (const TStepsTable* table : tables) {
+                QCOMPARE(table->CopyAction().isEnabled(), rows);
+                QCOMPARE(table->SelectAllAction().isEnabled(), rows);
+            }
+        }
+    }
+
     // A copy of every row grows with the rows, never with the text written before each.
     void copy_size_is_linear_data() {
         QTest::addColumn<int>("length");
@@ -483,12 +533,11 @@ private slots:
         TConversionPane& pane = window.Conversion();
         QCOMPARE(QApplication::focusWidget(), &pane.Table());
         const TInputStrip& input = window.Input();
-        const QWidgetList chain{&pane.Table(),         &window.CloseButton(),
-                                &input.Convert(),      &input.Form(),
-                                &input.RefusalsButton(), window.Tabs().tabBar(),
-                                &pane.Text(),          &pane.Position(),
-                                &pane.BackButton(),    &pane.ForwardButton(),
-                                &pane.Action(),        &pane.Written()};
+        const QWidgetList chain{
+            &pane.Table(),           &window.CloseButton(),  &input.Convert(), &input.Form(),
+            &input.RefusalsButton(), window.Tabs().tabBar(), &pane.Text(),     &pane.Position(),
+            &pane.BackButton(),      &pane.ForwardButton(),  &pane.Action(),   &pane.Why(),
+            &pane.Written()};
         pane.GoTo(1); // both buttons enabled
         for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
             QWidgetList visited;
@@ -547,7 +596,7 @@ private slots:
         QTest::newRow("Ctrl+PgDown") << "Ctrl+PgDown" << 1;
         QTest::newRow("Ctrl+Shift+Tab") << "Ctrl+Shift+Backtab" << 3;
         QTest::newRow("Ctrl+PgUp") << "Ctrl+PgUp" << 3;
-        QTest::newRow("Alt+Д") << "Alt+Д" << 1;
+        QTest::newRow("Alt+Т") << "Alt+Т" << 1;
         QTest::newRow("Alt+У") << "Alt+У" << 2;
         QTest::newRow("Alt+Р") << "Alt+Р" << 3;
         QTest::newRow("Alt+П") << "Alt+П" << 0;
@@ -737,6 +786,23 @@ private slots:
                  qPrintable(QString::number(window.minimumSizeHint().width())));
     }
 
+    // At the window's narrowest every tab's title shows whole, without scroll arrows.
+    void tabs_read_whole_at_the_narrowest() {
+        TStepsWindow& window = Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(window.minimumSizeHint());
+        QTRY_COMPARE(window.size(), window.minimumSizeHint());
+        const QTabBar& bar = *window.Tabs().tabBar();
+        for (int tab = 0; tab < bar.count(); ++tab) {
+            QVERIFY2(bar.rect().contains(bar.tabRect(tab)), qPrintable(bar.tabText(tab)));
+            const QString title = QString(bar.tabText(tab)).remove('&');
+            QVERIFY2(bar.tabRect(tab).width() > bar.fontMetrics().horizontalAdvance(title),
+                     qPrintable(title));
+        }
+        for (const QToolButton* arrow : bar.findChildren<QToolButton*>())
+            QVERIFY(!arrow->isVisible());
+    }
+
     // Long texts are elided in their labels instead of widening the window, at its narrowest.
     void never_widens_while_stepping() {
         const QString text =
@@ -764,6 +830,150 @@ private slots:
         }
         QVERIFY(pane.Written().text().startsWith("…"));
         QCOMPARE(pane.Written().toolTip(), pane.Written().Value());
+    }
+
+    // The reason of every step reads whole: above the table in a line that wraps, at the
+    // window's narrowest, and in the table itself, where a column of words is cut at its end
+    // and gives its whole text as its tool tip. At 1270 pixels no cell of words is cut.
+    void every_reason_reads_whole_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("width"); // 0: the narrowest
+        for (const int width : {0, 1270}) {
+            QTest::addRow("conversion, %d", width) << 0 << width;
+            QTest::addRow("build, %d", width) << 1 << width;
+            QTest::addRow("simplification, %d", width) << 2 << width;
+        }
+    }
+
+    void every_reason_reads_whole() {
+        QFETCH(int, tab);
+        QFETCH(int, width);
+        Run("(x*1+0)*(y-y)+0/z", "CS");
+        TStepsWindow& window = Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Tabs().setCurrentIndex(tab);
+        const QSize size =
+            width == 0 ? window.minimumSizeHint() : QSize(width, window.minimumSizeHint().height());
+        window.resize(size);
+        QTRY_COMPARE(window.size(), size);
+        TStepsTable& table = tab == 0   ? window.Conversion().Table()
+                             : tab == 1 ? window.Build().Table()
+                                        : window.Simplification().Table();
+        const TValueLabel& reason = tab == 0   ? window.Conversion().Why()
+                                    : tab == 1 ? window.Build().Action()
+                                               : window.Simplification().Why();
+        const int reasonColumn = tab == 0   ? int(TConversionModel::WhyColumn)
+                                 : tab == 1 ? 2
+                                            : int(TSimplificationModel::WhyColumn);
+        const QAbstractItemModel& model = *table.model();
+        QVERIFY(model.rowCount() > 3);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            table.GoTo(row);
+            QCoreApplication::processEvents();
+            const QString whole = model.index(row, reasonColumn).data().toString();
+            QCOMPARE(reason.Value(), whole);
+            QCOMPARE(reason.text(), whole);
+            QVERIFY2(reason.height() >= reason.heightForWidth(reason.width()), qPrintable(whole));
+            QVERIFY(reason.geometry().right() < reason.parentWidget()->width());
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QModelIndex cell = model.index(row, column);
+                const QString text = cell.data().toString();
+                const QString shown = table.ShownText(cell);
+                QCOMPARE(table.CellToolTip(cell), shown == text ? QString() : text);
+                if (table.ElidedAtStart(column))
+                    continue;
+                QVERIFY2(!shown.startsWith("…"), qPrintable(shown));
+                // The build's table shares its width with the picture of the stack.
+                if (width > 0 && tab != 1)
+                    QCOMPARE(shown, text);
+            }
+        }
+    }
+
+    // The picture's tab at the window's narrowest and at a common size: every control whole
+    // inside the window, the picture the area that the tab leaves it, and a tree bigger than
+    // that area fitted to it on request.
+    void picture_tab_fits_its_window_data() {
+        QTest::addColumn<QSize>("size"); // empty: the narrowest
+        QTest::newRow("narrowest") << QSize();
+        QTest::newRow("544 by 900") << QSize(544, 900);
+        QTest::newRow("1270 by 900") << QSize(1270, 900);
+    }
+
+    void picture_tab_fits_its_window() {
+        QFETCH(QSize, size);
+        Run(QString("a+b*").repeated(25) + "c", "C");
+        TStepsWindow& window = Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Tabs().setCurrentIndex(3);
+        if (size.isEmpty())
+            size = window.minimumSizeHint();
+        window.resize(size);
+        QTRY_COMPARE(window.size(), size);
+        QCoreApplication::processEvents();
+        QWidget& page = *window.Tabs().currentWidget();
+        const QRect inside = window.rect();
+        for (const QWidget* control : page.findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(&window) || control->isWindow())
+                continue;
+            const QRect placed(control->mapTo(&window, QPoint()), control->size());
+            QVERIFY2(inside.contains(placed), control->metaObject()->className());
+        }
+        TTreePicture& picture = window.Picture().Picture();
+        QVERIFY(page.rect().contains(QRect(picture.mapTo(&page, QPoint()), picture.size())));
+        QPushButton* fit = nullptr;
+        for (QPushButton* button : page.findChildren<QPushButton*>())
+            if (button->accessibleName() == "Вписать в окно")
+                fit = button;
+        QVERIFY(fit);
+        picture.SetZoom(1);
+        QVERIFY(picture.PictureSize().width() > picture.viewport()->width());
+        QVERIFY(fit->isEnabled());
+        QTest::mouseClick(fit, Qt::LeftButton);
+        const QRectF whole(QPointF(), picture.PictureSize());
+        const QRectF shown = picture.VisibleArea();
+        QVERIFY2(shown.adjusted(-1, -1, 1, 1).contains(whole),
+                 qPrintable(QString("%1 %2").arg(shown.width()).arg(whole.width())));
+        QVERIFY(!fit->isEnabled());
+    }
+
+    // Simplify again keeps the rewrite picked, with its trees and its description; a new
+    // conversion, whose rewrites are others, lets it go.
+    void the_picked_rewrite_stays_over_simplify_data() {
+        QTest::addColumn<QString>("text"); // typed before the commands, if any
+        QTest::addColumn<QString>("commands");
+        QTest::addColumn<int>("kept"); // -1: none
+        QTest::newRow("simplify again") << ""
+                                        << "S" << 1;
+        QTest::newRow("convert and simplify another text") << "b*1+0"
+                                                           << "CS" << -1;
+    }
+
+    void the_picked_rewrite_stays_over_simplify() {
+        QFETCH(QString, text);
+        QFETCH(QString, commands);
+        QFETCH(int, kept);
+        Run("(a*1+0)*1", "CS");
+        TStepsWindow& window = OpenActive();
+        window.Tabs().setCurrentIndex(2);
+        TSimplificationPane& pane = window.Simplification();
+        pane.Table().GoTo(1);
+        if (text.isEmpty())
+            Run(MainForm->Einput->text(), commands);
+        else
+            Run(text, commands);
+        QCOMPARE(pane.Table().currentIndex().row(), kept);
+        QCOMPARE(pane.Table().selectionModel()->selectedRows().size(), kept < 0 ? 0 : 1);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(&pane.Table())->text(QAccessible::Description),
+            pane.Table().RowText(kept));
+        QCOMPARE(pane.Picture().Highlight() >= 0, kept >= 0);
+        QCOMPARE(pane.Why().Value(), kept < 0 ? QString()
+                                              : pane.Table()
+                                                    .model()
+                                                    ->index(kept, TSimplificationModel::WhyColumn)
+                                                    .data()
+                                                    .toString());
     }
 
     // Its frame, tab and the picture's settings are kept under the keys that the picture pane

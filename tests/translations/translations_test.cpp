@@ -97,6 +97,16 @@ private slots:
         }
     }
 
+    // English quotes with “ and ”, never with the Russian « and ».
+    void english_quotes_as_english_does() {
+        const QList<Message> messages = ReadMessages(QStringLiteral(VELMORA_TS_FILE));
+        QVERIFY(!messages.isEmpty());
+        for (const Message& message : messages)
+            for (const QString& translation : message.translations)
+                QVERIFY2(!translation.contains(u'«') && !translation.contains(u'»'),
+                         qPrintable(translation));
+    }
+
     void language_follows_the_first_language_of_the_desktop_data() {
         QTest::addColumn<QStringList>("uiLanguages");
         QTest::addColumn<bool>("english");

@@ -1,10 +1,10 @@
 #include "core/UTree.h"
 #include "input/InfixToPostfix.h"
 #include "platform/Contrast.h"
+#include "tests/QtTestMain.h"
 #include "widgets/PictureExport.h"
 #include "widgets/TreeOverview.h"
 #include "widgets/TreePicture.h"
-#include "tests/QtTestMain.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -14,6 +14,7 @@
 #include <QStyleFactory>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <memory>
 
 Q_DECLARE_METATYPE(std::shared_ptr<const TTreeDrawing>)
@@ -375,6 +376,43 @@ private slots:
             (now - at).manhattanLength() <= 2,
             qPrintable(
                 QString("%1,%2 became %3,%4").arg(at.x()).arg(at.y()).arg(now.x()).arg(now.y())));
+    }
+
+    // The keys zoom about the ringed node, which stays where it is; the wheel zooms about the
+    // pointer, whatever is ringed.
+    void keys_zoom_about_the_ringed_node_and_the_wheel_about_the_pointer_data() {
+        QTest::addColumn<QString>("zoom");
+        QTest::newRow("+") << "+";
+        QTest::newRow("-") << "-";
+        QTest::newRow("wheel") << "wheel";
+    }
+
+    void keys_zoom_about_the_ringed_node_and_the_wheel_about_the_pointer() {
+        QFETCH(QString, zoom);
+        const auto picture = Showing(Drawn(Balanced(8)), {600, 300}, 1);
+        const QSizeF view = picture->viewport()->size();
+        const std::size_t ringed = NodeNear(*picture, {0.2 * view.width(), 0.3 * view.height()});
+        picture->SetHighlight(std::int64_t(ringed));
+        const QPointF pointer(0.7 * view.width(), 0.6 * view.height());
+        // The point of the picture, at zoom 1, that is to stay where it is.
+        const QPointF kept = zoom == "wheel" ? (pointer - picture->ToViewport({})) / picture->Zoom()
+                                             : TTreePicture::Centre(picture->Tree()[ringed]);
+        const auto at = [&] { return picture->ToViewport(kept); };
+        const QPointF before = at();
+        if (zoom == "wheel") {
+            QWheelEvent wheel(pointer, picture->viewport()->mapToGlobal(pointer), {}, {0, 120},
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(picture->viewport(), &wheel);
+        } else {
+            QTest::keyClick(picture.get(), zoom == "+" ? Qt::Key_Plus : Qt::Key_Minus);
+        }
+        QVERIFY(picture->Zoom() != 1.0);
+        const QPointF after = at();
+        QVERIFY2((after - before).manhattanLength() <= 2, qPrintable(QString("%1,%2 became %3,%4")
+                                                                         .arg(before.x())
+                                                                         .arg(before.y())
+                                                                         .arg(after.x())
+                                                                         .arg(after.y())));
     }
 
     void an_overview_shows_a_tree_that_does_not_fit_data() {

@@ -473,20 +473,21 @@ private slots:
 
         // (x+0)*(y-z): a step for each of its 11 characters and one for the end; x+0 became x
         // in the simplification that followed the conversion.
-        QTRY_COMPARE(StepsRows(QStringLiteral("Преобразование")), 12);
-        QCOMPARE(StepsRows(QStringLiteral("Упрощение")), 1);
+        QTRY_COMPARE(StepsRows(QStringLiteral("Таблица преобразования")), 12);
+        QCOMPARE(StepsRows(QStringLiteral("Таблица упрощения")), 1);
         QVERIFY(ClickButton(QStringLiteral("Преобразовать в дерево")));
-        QTRY_COMPARE(StepsRows(QStringLiteral("Упрощение")), 0);
+        QTRY_COMPARE(StepsRows(QStringLiteral("Таблица упрощения")), 0);
         QVERIFY(ClickButton(QStringLiteral("Упростить выражение")));
-        QTRY_COMPARE(StepsRows(QStringLiteral("Упрощение")), 1);
-        QCOMPARE(StepsRows(QStringLiteral("Преобразование")), 12);
+        QTRY_COMPARE(StepsRows(QStringLiteral("Таблица упрощения")), 1);
+        QCOMPARE(StepsRows(QStringLiteral("Таблица преобразования")), 12);
 
         // By keys alone: each step is told to screen readers as its row, whole.
         QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(steps)}));
         QVERIFY(Xdotool({"key", "--delay", "50", "Right", "Right", "Right", "Right", "Right",
                          "Right", "Right"}));
         QTRY_COMPARE(
-            Description(StepsControl(QStringLiteral("table"), QStringLiteral("Преобразование"))),
+            Description(
+                StepsControl(QStringLiteral("table"), QStringLiteral("Таблица преобразования"))),
             QStringLiteral("Шаг: 8; Символ: y; Что сделано: операнд — в запись; Почему: операнд "
                            "сразу в запись; Стек (снизу вверх): *(; Записано: x 0 + y "));
         QTest::qWait(300);
@@ -494,6 +495,18 @@ private slots:
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(QFileInfo(QStringLiteral(VELMORA_SCREENSHOT)).path() +
                           QStringLiteral("/steps.png")));
+
+        // The picture's tab keeps every control inside the window as the window manager placed it.
+        QVERIFY(Xdotool({"key", "alt+Cyrillic_er"}));
+        QTRY_VERIFY(
+            !Extents(StepsControl(QStringLiteral("push button"), QStringLiteral("Сохранить PNG…")))
+                 .isEmpty());
+        for (const char* caption :
+             {"Вписать в окно", "Крупнее", "Мельче", "Сохранить SVG…", "Сохранить PNG…"}) {
+            const QRect placed =
+                Extents(StepsControl(QStringLiteral("push button"), QString::fromUtf8(caption)));
+            QVERIFY2(Frame(steps).contains(placed), caption);
+        }
 
         const int windows = VisibleWindows();
         QVERIFY(Xdotool({"key", "Escape"}));
@@ -509,8 +522,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows(), windows + 1, 20'000);
         QVERIFY(Xdotool({"key", "--delay", "100", "Down", "Return"}));
         QVERIFY(Shown(QStringLiteral("Ход решения")));
-        QTRY_COMPARE(StepsRows(QStringLiteral("Преобразование")), 12);
-        QCOMPARE(StepsRows(QStringLiteral("Упрощение")), 1);
+        QTRY_COMPARE(StepsRows(QStringLiteral("Таблица преобразования")), 12);
+        QCOMPARE(StepsRows(QStringLiteral("Таблица упрощения")), 1);
     }
 
     // The chords that the key filter swallows do nothing, while the context menu's entries work.
