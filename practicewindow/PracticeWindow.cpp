@@ -11,6 +11,7 @@
 #include "practicewindow/PracticeWords.h"
 #include "practicewindow/SessionTable.h"
 #include "practicewindow/SimplifyPractice.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/KeyHint.h"
 #include "widgets/MessageLabel.h"
 #include "widgets/Placement.h"
@@ -94,13 +95,18 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
             FTabs->currentWidget()->setFocus();
     });
 
-    auto* commands = new QHBoxLayout;
-    commands->addWidget(levelLabel);
-    commands->addWidget(FLevel);
+    // The level and its box stay together; the commands wrap onto more lines rather than widen
+    // the window.
+    auto* level = new QWidget(this);
+    auto* levelRow = new QHBoxLayout(level);
+    levelRow->setContentsMargins(0, 0, 0, 0);
+    levelRow->addWidget(levelLabel);
+    levelRow->addWidget(FLevel);
+    auto* commands = new TFlowLayout;
+    commands->addWidget(level);
     commands->addWidget(FNew);
     commands->addWidget(FOwn);
     commands->addWidget(FRestart);
-    commands->addStretch();
     commands->addWidget(FPrint);
     auto* exercise = new QHBoxLayout;
     exercise->addWidget(new QLabel(tr("Упражнение:"), this));
