@@ -19,7 +19,7 @@ constexpr bool IsOperand(char c) noexcept {
 }
 
 constexpr bool IsOperator(char c) noexcept {
-    return FindOperator(c) != nullptr;
+    return RowOf(c) < Operators.size();
 }
 
 } // namespace chars
