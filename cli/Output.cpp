@@ -59,6 +59,7 @@ void TOutput::Flush() {
     }
     std::size_t done = 0;
     while (done < FUsed) {
+        FWriting = true;
         const ssize_t written = ::write(FFd, FBuffer.data() + done, FUsed - done);
         if (written < 0 && errno == EINTR)
             continue;
@@ -70,10 +71,12 @@ void TOutput::Flush() {
             const int error = written < 0 ? errno : EIO;
             // What could not be written is dropped, so that nothing tries it again.
             FUsed = 0;
+            FWriting = false;
             CutBackToWholeLines();
             throw TWriteError{error};
         }
         Written({FBuffer.data() + done, static_cast<std::size_t>(written)});
+        FWriting = false;
         done += static_cast<std::size_t>(written);
     }
     FUsed = 0;
@@ -92,7 +95,9 @@ void TOutput::Written(std::string_view bytes) noexcept {
 
 void TOutput::CutBackToWholeLines() const noexcept {
     const off_t wholeEnd = FWholeEnd.load();
-    if (FRegular && wholeEnd >= 0 && FWrittenEnd.load() > wholeEnd) [[maybe_unused]]
+    const off_t writtenEnd =
+        FWriting.load() ? std::max(FWrittenEnd.load(), NextWriteAt(FFd)) : FWrittenEnd.load();
+    if (FRegular && wholeEnd >= 0 && writtenEnd > wholeEnd) [[maybe_unused]]
         const int cut = ::ftruncate(FFd, wholeEnd);
 }
 

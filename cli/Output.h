@@ -47,6 +47,9 @@ private:
     // was written; equal while no line is written in part.
     std::atomic<off_t> FWholeEnd = -1;
     std::atomic<off_t> FWrittenEnd = -1;
+    // Set while a write is under way: a signal is taken as the write returns, before its end is
+    // noted, so its bytes may be in the file beyond FWrittenEnd.
+    std::atomic<bool> FWriting = false;
     std::size_t FUsed = 0;
     std::array<char, 64 * 1024> FBuffer;
 };
