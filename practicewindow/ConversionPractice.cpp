@@ -5,6 +5,7 @@
 #include "widgets/KeyHint.h"
 #include "widgets/MarkedText.h"
 #include "widgets/MessageLabel.h"
+#include "widgets/Placement.h"
 #include "widgets/StackColumn.h"
 
 #include <QFormLayout>
@@ -98,6 +99,13 @@ TConversionPractice::~TConversionPractice() = default;
 
 QPushButton& TConversionPractice::MoveButton(TConversionMove move) const {
     return *FMoves[static_cast<std::size_t>(move)];
+}
+
+QRect TConversionPractice::Controls() const {
+    QRect controls = OnScreen(*FWritten);
+    for (const QPushButton* move : FMoves)
+        controls |= OnScreen(*move);
+    return controls;
 }
 
 void TConversionPractice::SetExercise(const std::string& infix) {

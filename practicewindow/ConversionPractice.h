@@ -38,6 +38,9 @@ public:
     [[nodiscard]] QLineEdit& Written() const noexcept { return *FWritten; }
     [[nodiscard]] QPushButton& StepsButton() const noexcept { return *FSteps; }
     [[nodiscard]] TDrillFeedback& Feedback() const noexcept { return *FFeedback; }
+    // Where the moves and «Записано» are on the screen: what a window opened from the drill
+    // leaves uncovered.
+    [[nodiscard]] QRect Controls() const;
 
 signals:
     // The last move is made.
