@@ -1330,6 +1330,10 @@ Mistakes: %2, hints: %3, moves undone: %4, time: %5.</translation>
         <source>Часть</source>
         <translation>Drill</translation>
     </message>
+    <message>
+        <source>Отменено ходов</source>
+        <translation>Moves undone</translation>
+    </message>
 </context>
 <context>
     <name>TSimplificationModel</name>

@@ -25,6 +25,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -147,6 +149,7 @@ private slots:
         window->OwnButton().click();
         QCOMPARE(window->Exercise(), "(a+b)*c");
         Make(window->Conversion(), "WP");
+        window->Conversion().Undo();
         if (closedFirst)
             QTest::keyClick(window, Qt::Key_Escape);
         cleanup();
@@ -156,9 +159,10 @@ private slots:
         QCOMPARE(window->Exercise(), "(a+b)*c");
         QCOMPARE(window->Message().Message(),
                  "Продолжаем упражнение, не законченное в прошлый раз.");
-        // Done, mistakes, hints, solutions shown: the wrong move of the exercise left counts.
-        QCOMPARE(SummaryRow(*window, 0).mid(0, 6),
-                 QStringList({"преобразование", "свои выражения", "1", "1", "0", "1"}));
+        // Done, mistakes, hints, moves undone, solutions shown: the wrong move and the undo of
+        // the exercise left count.
+        QCOMPARE(SummaryRow(*window, 0).mid(0, 7),
+                 QStringList({"преобразование", "свои выражения", "1", "1", "0", "1", "1"}));
         QCOMPARE(window->Summary().rowCount(), 3);
         // The exercise left last is the one resumed; a finished one never is.
         window->NewButton().click();
@@ -180,7 +184,9 @@ private slots:
     void the_summary_is_saved_as_csv() {
         Convert("a+b");
         TPracticeWindow& window = OpenActive();
-        Make(window.Conversion(), "PWPWO");
+        Make(window.Conversion(), "PWP");
+        window.Conversion().Undo();
+        Make(window.Conversion(), "PWO");
         window.Conversion().StepsButton().click();
         QTemporaryDir folder;
         const QString path = folder.filePath("summary.csv");
@@ -193,13 +199,30 @@ private slots:
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QStringList lines = QString::fromUtf8(bytes.mid(3)).split('\n');
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0], "Часть,Уровень,Выполнено,Ошибок,Подсказок,Решение показано,"
-                           "Время");
-        QVERIFY2(lines[1].startsWith("преобразование,свои выражения,1,1,0,1,0:0"),
+        QCOMPARE(lines[0], "Часть,Уровень,Выполнено,Ошибок,Подсказок,Отменено ходов,"
+                           "Решение показано,Время");
+        QVERIFY2(lines[1].startsWith("преобразование,свои выражения,1,1,0,1,1,0:0"),
                  qPrintable(lines[1]));
         QCOMPARE(lines[2], "");
         window.SaveSummary(folder.filePath("missing/summary.csv"));
         QVERIFY(window.Message().Message().startsWith("Итоги не сохранены: "));
+    }
+
+    // A session kept before the moves undone were counted has seven numbers a line; it is read,
+    // with none undone.
+    void a_session_kept_before_undos_were_counted_is_read_with_none_undone() {
+        const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QVERIFY(folder.mkpath("."));
+        QFile file(folder.filePath("practice-session.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("1 2 3 1 0 1 65000\n") > 0);
+        file.close();
+        cleanup();
+        Start();
+        const TPracticeWindow& window = OpenActive();
+        QCOMPARE(window.Summary().rowCount(), 1);
+        QCOMPARE(SummaryRow(window, 0),
+                 QStringList({"построение дерева", "2", "3", "1", "0", "0", "1", "1:05"}));
     }
 
     void outline_menu_offers_practice_beside_the_steps() {
