@@ -15,6 +15,7 @@
 #include "stepswindow/StepsEntry.h"
 #include "stepswindow/StepsTable.h"
 #include "stepswindow/StepsWindow.h"
+#include "tests/AccessibleEvents.h"
 #include "tests/QtTestMain.h"
 #include "widgets/MessageLabel.h"
 #include "widgets/TreePicture.h"
@@ -699,6 +700,31 @@ private slots:
         QCOMPARE(rows, QStringList({"1. *, уровень 1", "2. 0, уровень 2", "3. +, уровень 2",
                                     "4. a, уровень 3", "5. 0, уровень 3"}));
         QVERIFY(node);
+    }
+
+    // What the drill says back in «Пояснение», away from the move just made, is read out as it
+    // changes: a refusal, a hint, an undo.
+    void the_drills_explanation_is_announced_as_it_changes() {
+        // CMakeLists.txt runs this case again on a virtual X server, where Qt tells screen
+        // readers.
+        if (QGuiApplication::platformName() == "offscreen")
+            QSKIP("The offscreen platform tells no screen reader.");
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20'000);
+        Convert("(a+b)*c");
+        TConversionPractice& pane = OpenActive().Conversion();
+        const TMessageLabel& explanation = pane.Feedback().Message();
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<TMessageLabel*>(&explanation))
+                     ->text(QAccessible::Name),
+                 "Пояснение");
+        const TAccessibleEvents events;
+        Make(pane, "WP");
+        QTest::mouseClick(&pane.Feedback().HintButton(), Qt::LeftButton);
+        pane.Undo();
+        const QStringList alerts = events.Alerts(&explanation);
+        QCOMPARE(alerts.size(), 3);
+        QVERIFY2(alerts[0].startsWith("«В запись» не подходит."), qPrintable(alerts[0]));
+        QVERIFY2(alerts[1].startsWith("Подсказка: «В запись»."), qPrintable(alerts[1]));
+        QCOMPARE(alerts[2], explanation.Message());
     }
 
     void words_of_refusals_and_hints_data() {
