@@ -63,7 +63,7 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     FLevel->setRange(1, int(ExerciseLevels.size()));
     FLevel->setAccessibleName(tr("Уровень"));
     const auto sayLevel = [this](int level) {
-        FLevel->setToolTip(TLevelWords::Meaning(level));
+        FLevel->setToolTip(QString::fromStdString(TLevelWords::Meaning(level)));
         FLevel->setAccessibleDescription(FLevel->toolTip());
     };
     sayLevel(FLevel->value());
@@ -312,7 +312,7 @@ void TPracticeWindow::TryOwn(const std::string& infix) {
     }
     NewExercise();
     FMessage->SetMessage(tr("Своё выражение не подходит: %1. Вместо него — упражнение уровня %2.")
-                             .arg(TInputWords::Diagnosis(diagnosis))
+                             .arg(QString::fromStdString(TInputWords::Diagnosis(diagnosis)))
                              .arg(FLevel->value()));
 }
 

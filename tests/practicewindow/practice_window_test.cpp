@@ -492,8 +492,9 @@ private slots:
         TPracticeWindow& window = OpenActive();
         for (const int level : {1, 4, 2}) {
             window.Level().setValue(level);
-            QCOMPARE(window.Level().toolTip(), TLevelWords::Meaning(level));
-            QCOMPARE(window.Level().accessibleDescription(), TLevelWords::Meaning(level));
+            const QString meaning = QString::fromStdString(TLevelWords::Meaning(level));
+            QCOMPARE(window.Level().toolTip(), meaning);
+            QCOMPARE(window.Level().accessibleDescription(), meaning);
         }
     }
 
