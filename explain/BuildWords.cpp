@@ -1,14 +1,16 @@
 #include "explain/BuildWords.h"
 
-#include <string>
+#include "explain/Filled.h"
+#include "explain/Utf8.h"
+
 #include <vector>
 
 namespace {
 
 using TTreeId = TBuildSteps::TTreeId;
 
-QString Char(char c) {
-    return QString(QChar::fromLatin1(c));
+std::string Char(char c) {
+    return Utf8FromLatin1(std::string_view(&c, 1));
 }
 
 bool IsLeaf(const TBuildSteps::TTreeRecord& record) {
@@ -67,60 +69,60 @@ std::string Infix(const TBuildSteps& steps, TTreeId tree) {
 
 } // namespace
 
-QString TBuildWords::Tree(const TBuildSteps& steps, TTreeId tree) {
+std::string TBuildWords::Tree(const TBuildSteps& steps, TTreeId tree) {
     const TBuildSteps::TTreeRecord& record = steps.Tree(tree);
     if (IsLeaf(record))
-        return tr("лист %1").arg(Char(record.Value));
+        return Filled(Tr("лист %1"), {Char(record.Value)});
     if (!AtMost(steps, tree, WrittenNodes))
-        return tr("дерево с корнем %1").arg(Char(record.Value));
-    return tr("дерево %1").arg(QString::fromLatin1(Infix(steps, tree)));
+        return Filled(Tr("дерево с корнем %1"), {Char(record.Value)});
+    return Filled(Tr("дерево %1"), {Utf8FromLatin1(Infix(steps, tree))});
 }
 
-QString TBuildWords::Token(const TBuildSteps& steps, std::size_t row) {
-    return steps.IsEnd(row) ? tr("конец") : Char(steps.Char(row));
+std::string TBuildWords::Token(const TBuildSteps& steps, std::size_t row) {
+    return steps.IsEnd(row) ? Tr("конец") : Char(steps.Char(row));
 }
 
-QString TBuildWords::Template(TBuildReason reason, int missing) {
+std::string TBuildWords::Template(TBuildReason reason, int missing) {
     switch (reason) {
     case TBuildReason::Leaf:
-        return tr("операнд: новый лист %1 в стек");
+        return Tr("операнд: новый лист %1 в стек");
     case TBuildReason::Node:
-        return tr("%1: правый операнд — %2, левый — %3; новый узел в стек");
+        return Tr("%1: правый операнд — %2, левый — %3; новый узел в стек");
     case TBuildReason::Short:
         return missing == 1
-                   ? tr("%1: взят правый операнд — %2, левого нет — построение остановлено")
-                   : tr("%1: нет ни одного операнда — построение остановлено");
+                   ? Tr("%1: взят правый операнд — %2, левого нет — построение остановлено")
+                   : Tr("%1: нет ни одного операнда — построение остановлено");
     case TBuildReason::Ignored:
-        return tr("не операнд и не оператор — пропущен");
+        return Tr("не операнд и не оператор — пропущен");
     case TBuildReason::Kept:
-        return tr("результат — %1");
+        return Tr("результат — %1");
     case TBuildReason::Stopped:
-        return tr("результат пуст: оператору не хватило операндов");
+        return Tr("результат пуст: оператору не хватило операндов");
     case TBuildReason::NoTree:
-        return tr("результат пуст: в записи нет ни одного операнда");
+        return Tr("результат пуст: в записи нет ни одного операнда");
     }
     return {};
 }
 
-QString TBuildWords::DroppedTemplate() {
-    return tr("; отброшено деревьев: %1");
+std::string TBuildWords::DroppedTemplate() {
+    return Tr("; отброшено деревьев: %1");
 }
 
-QString TBuildWords::Action(const TBuildSteps& steps, std::size_t row) {
+std::string TBuildWords::Action(const TBuildSteps& steps, std::size_t row) {
     const TBuildReason reason = steps.Reason(row);
-    const QString action = Template(reason, steps.Missing(row));
-    const QString token = Char(steps.Char(row));
+    const std::string action = Template(reason, steps.Missing(row));
+    const std::string token = Char(steps.Char(row));
     switch (reason) {
     case TBuildReason::Leaf:
-        return action.arg(token);
+        return Filled(action, {token});
     case TBuildReason::Short:
         // The tree that the operator took is gone with the build, and the end counts it.
-        return steps.Missing(row) == 1
-                   ? action.arg(token, Tree(steps, steps.Top(row - 1))) + DroppedTemplate().arg(1)
-                   : action.arg(token);
+        return steps.Missing(row) == 1 ? Filled(action, {token, Tree(steps, steps.Top(row - 1))}) +
+                                             Filled(DroppedTemplate(), {"1"})
+                                       : Filled(action, {token});
     case TBuildReason::Node: {
         const TBuildSteps::TTreeRecord& node = steps.Tree(steps.Top(row));
-        return action.arg(token, Tree(steps, node.Right), Tree(steps, node.Left));
+        return Filled(action, {token, Tree(steps, node.Right), Tree(steps, node.Left)});
     }
     case TBuildReason::Ignored:
         return action;
@@ -132,12 +134,12 @@ QString TBuildWords::Action(const TBuildSteps& steps, std::size_t row) {
     return End(steps);
 }
 
-QString TBuildWords::End(const TBuildSteps& steps) {
+std::string TBuildWords::End(const TBuildSteps& steps) {
     const TBuildReason reason = steps.Reason(steps.Count() - 1);
-    QString end = Template(reason);
+    std::string end = Template(reason);
     if (reason == TBuildReason::Kept)
-        end = end.arg(Tree(steps, steps.Result()));
+        end = Filled(end, {Tree(steps, steps.Result())});
     if (steps.Dropped() > 0)
-        end += DroppedTemplate().arg(steps.Dropped());
+        end += Filled(DroppedTemplate(), {std::to_string(steps.Dropped())});
     return end;
 }

@@ -1,103 +1,114 @@
 #include "explain/InputWords.h"
 
+#include "explain/Filled.h"
+#include "explain/Utf8.h"
+
+#include <cstdint>
+
 namespace {
 
-QString Position(std::size_t at) {
-    return QString::number(qulonglong(at) + 1);
+std::string Position(std::size_t at) {
+    return std::to_string(at + 1);
 }
 
 } // namespace
 
-QString TInputWords::Char(char c) {
+std::string TInputWords::Char(char c) {
     const auto code = static_cast<unsigned char>(c);
     if (c == ' ')
-        return tr("пробел");
+        return Tr("пробел");
     if (code < 32 || code == 127)
-        return tr("символ с кодом %1").arg(code);
-    return QString(QChar::fromLatin1(c));
+        return Filled(Tr("символ с кодом %1"), {std::to_string(code)});
+    return Utf8FromLatin1(std::string_view(&c, 1));
 }
 
-QString TInputWords::Template(TInputProblem why) {
+std::string TInputWords::Template(TInputProblem why) {
     switch (why) {
     case TInputProblem::OperatorAtStart:
-        return tr("%1 в начале: нужен операнд или (");
+        return Tr("%1 в начале: нужен операнд или (");
     case TInputProblem::OperatorWithoutOperand:
-        return tr("%1 после %2: нужен операнд или (");
+        return Tr("%1 после %2: нужен операнд или (");
     case TInputProblem::OperandWithoutOperator:
-        return tr("%1 после %2: нужен оператор или )");
+        return Tr("%1 после %2: нужен оператор или )");
     case TInputProblem::OpenWithoutOperator:
-        return tr("( после %2: нужен оператор");
+        return Tr("( после %2: нужен оператор");
     case TInputProblem::CloseUnopened:
-        return tr("): нет открытой скобки");
+        return Tr("): нет открытой скобки");
     case TInputProblem::EmptyBrackets:
-        return tr("(): пустые скобки, нужен операнд");
+        return Tr("(): пустые скобки, нужен операнд");
     case TInputProblem::OperatorBeforeClose:
-        return tr(") после %2: нужен операнд");
+        return Tr(") после %2: нужен операнд");
     case TInputProblem::ForeignChar:
-        return tr("%1: символ вне языка");
+        return Tr("%1: символ вне языка");
     case TInputProblem::EmptyText:
-        return tr("пусто");
+        return Tr("пусто");
     case TInputProblem::BlanksOnly:
-        return tr("только пробелы");
+        return Tr("только пробелы");
     case TInputProblem::EndsInOperator:
-        return tr("в конце оператор %2");
+        return Tr("в конце оператор %2");
     case TInputProblem::UnclosedBracket:
-        return tr("скобка не закрыта");
+        return Tr("скобка не закрыта");
     case TInputProblem::None:
         break;
     }
     return {};
 }
 
-QString TInputWords::Cause(TInputProblem why, char c, char before) {
-    const QString cause = Template(why);
+std::string TInputWords::Cause(TInputProblem why, char c, char before) {
+    const std::string cause = Template(why);
     switch (why) {
     case TInputProblem::OperatorAtStart:
     case TInputProblem::ForeignChar:
-        return cause.arg(Char(c));
+        return Filled(cause, {Char(c)});
     case TInputProblem::OperatorWithoutOperand:
     case TInputProblem::OperandWithoutOperator:
-        return cause.arg(Char(c), Char(before));
-    // A sentence that names only the character before has %2 as its lowest placeholder.
+        return Filled(cause, {Char(c), Char(before)});
+    // A sentence that names only the character before has it as %2 all the same.
     case TInputProblem::OpenWithoutOperator:
     case TInputProblem::OperatorBeforeClose:
     case TInputProblem::EndsInOperator:
-        return cause.arg(Char(before));
+        return Filled(cause, {{}, Char(before)});
     default:
         return cause;
     }
 }
 
-QString TInputWords::ForeignKey(char32_t typed) {
-    if (!QChar::isPrint(typed))
-        return Template(TInputProblem::ForeignChar).arg(tr("символ с кодом %1").arg(typed));
-    const QString shown = QString::fromUcs4(&typed, 1);
-    if (!QChar::isLetter(typed))
-        return Template(TInputProblem::ForeignChar).arg(shown);
-    if (QChar::script(typed) == QChar::Script_Cyrillic)
-        return tr("%1: русская буква вне языка: операнды — только латинские буквы и цифры; "
-                  "похоже, включена русская раскладка клавиатуры")
-            .arg(shown);
-    return tr("%1: буква вне языка: операнды — только латинские буквы и цифры").arg(shown);
+std::string TInputWords::ForeignKey(char32_t typed, TTypedKind kind) {
+    const std::string shown = Utf8FromCodePoint(typed);
+    switch (kind) {
+    case TTypedKind::Unprintable:
+        return Filled(Template(TInputProblem::ForeignChar),
+                      {Filled(Tr("символ с кодом %1"), {std::to_string(std::uint32_t(typed))})});
+    case TTypedKind::CyrillicLetter:
+        return Filled(Tr("%1: русская буква вне языка: операнды — только латинские буквы и цифры; "
+                         "похоже, включена русская раскладка клавиатуры"),
+                      {shown});
+    case TTypedKind::OtherLetter:
+        return Filled(Tr("%1: буква вне языка: операнды — только латинские буквы и цифры"),
+                      {shown});
+    case TTypedKind::NotLetter:
+        break;
+    }
+    return Filled(Template(TInputProblem::ForeignChar), {shown});
 }
 
-QString TInputWords::Block(const TConvertBlock& block, std::string_view text) {
+std::string TInputWords::Block(const TConvertBlock& block, std::string_view text) {
     switch (block.Why) {
     case TInputProblem::EndsInOperator:
         return Cause(block.Why, '\0', text[block.At]);
     case TInputProblem::CloseUnopened:
-        return tr(") в позиции %1 не закрывает ни одной скобки").arg(Position(block.At));
+        return Filled(Tr(") в позиции %1 не закрывает ни одной скобки"), {Position(block.At)});
     case TInputProblem::UnclosedBracket:
-        return tr("скобка, открытая в позиции %1, не закрыта").arg(Position(block.At));
+        return Filled(Tr("скобка, открытая в позиции %1, не закрыта"), {Position(block.At)});
     default:
         return Cause(block.Why, '\0', '\0');
     }
 }
 
-QString TInputWords::Diagnosis(const TDiagnosis& diagnosis) {
+std::string TInputWords::Diagnosis(const TDiagnosis& diagnosis) {
     if (diagnosis.WellFormed)
-        return tr("выражение записано верно");
-    const QString cause = Cause(diagnosis.Code, diagnosis.Char, diagnosis.Before);
-    return diagnosis.Char == '\0' ? tr("запись не закончена: %1").arg(cause)
-                                  : tr("позиция %1: %2").arg(Position(diagnosis.At), cause);
+        return Tr("выражение записано верно");
+    const std::string cause = Cause(diagnosis.Code, diagnosis.Char, diagnosis.Before);
+    return diagnosis.Char == '\0' ? Filled(Tr("запись не закончена: %1"), {cause})
+                                  : Filled(Tr("позиция %1: %2"), {Position(diagnosis.At), cause});
 }

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QString>
+#include "explain/Catalogue.h"
+
+#include <string>
 
 // What an exercise level asks, in words, from its limits: «Уровень 2: от 4 до 7 операций,
 // скобки вложены на глубину 1.» The practice window shows it on its level box, the worksheet
 // under its title.
 class TLevelWords final {
-    Q_DECLARE_TR_FUNCTIONS(TLevelWords)
+    VELMORA_DECLARE_TR_FUNCTIONS(TLevelWords)
 
 public:
     // The level counts from 1 and must exist.
-    [[nodiscard]] static QString Meaning(int level);
+    [[nodiscard]] static std::string Meaning(int level);
 };

@@ -40,17 +40,18 @@ TPracticeSession::TTally& TPracticeSession::At(TDrillKind kind, int level) {
     return *at;
 }
 
-void TPracticeSession::Add(TDrillKind kind, int level, int mistakes, int hints,
+void TPracticeSession::Add(TDrillKind kind, int level, int mistakes, int hints, int undone,
                            std::int64_t milliseconds) {
-    Leave(kind, level, mistakes, hints, milliseconds);
+    Leave(kind, level, mistakes, hints, undone, milliseconds);
     ++At(kind, level).Exercises;
 }
 
-void TPracticeSession::Leave(TDrillKind kind, int level, int mistakes, int hints,
+void TPracticeSession::Leave(TDrillKind kind, int level, int mistakes, int hints, int undone,
                              std::int64_t milliseconds) {
     TTally& tally = At(kind, level);
     tally.Mistakes += mistakes;
     tally.Hints += hints;
+    tally.Undone += undone;
     tally.Milliseconds += milliseconds;
 }
 
@@ -66,7 +67,7 @@ std::string TPracticeSession::Saved() const {
               std::int64_t(tally.Mistakes), std::int64_t(tally.Hints),
               std::int64_t(tally.SolutionsShown)})
             text += std::to_string(number) + ' ';
-        text += std::to_string(tally.Milliseconds) + '\n';
+        text += std::to_string(tally.Milliseconds) + ' ' + std::to_string(tally.Undone) + '\n';
     }
     return text;
 }
@@ -85,6 +86,7 @@ std::optional<TPracticeSession> TPracticeSession::Read(std::string_view text) {
         int level = 0;
         std::array<int, 4> counts{};
         std::int64_t milliseconds = 0;
+        int undone = 0;
         if (!ReadNumber(line, at, kind, int(TDrillKind::Simplification)) ||
             !ReadNumber(line, at, level, int(ExerciseLevels.size())))
             return std::nullopt;
@@ -92,14 +94,21 @@ std::optional<TPracticeSession> TPracticeSession::Read(std::string_view text) {
             if (!ReadNumber(line, at, count, Most))
                 return std::nullopt;
         if (!ReadNumber(line, at, milliseconds, std::numeric_limits<std::int64_t>::max()) ||
-            at != line.size())
+            (at != line.size() && !ReadNumber(line, at, undone, Most)) || at != line.size())
             return std::nullopt;
         TTally& tally = session.At(TDrillKind(kind), level);
         // Each drill and level is saved once.
-        if (tally.Exercises || tally.Mistakes || tally.Hints || tally.SolutionsShown ||
-            tally.Milliseconds)
+        if (tally.Exercises || tally.Mistakes || tally.Hints || tally.Undone ||
+            tally.SolutionsShown || tally.Milliseconds)
             return std::nullopt;
-        tally = {TDrillKind(kind), level, counts[0], counts[1], counts[2], counts[3], milliseconds};
+        tally = {.Kind = TDrillKind(kind),
+                 .Level = level,
+                 .Exercises = counts[0],
+                 .Mistakes = counts[1],
+                 .Hints = counts[2],
+                 .Undone = undone,
+                 .SolutionsShown = counts[3],
+                 .Milliseconds = milliseconds};
     }
     return session;
 }

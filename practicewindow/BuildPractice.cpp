@@ -69,7 +69,18 @@ std::array<QPushButton*, std::size(BuildMoves)> MoveButtons(QWidget* parent) {
 TBuildPractice::TBuildPractice(QWidget* parent)
     : QWidget(parent), FMoves(MoveButtons(this)),
       FText(new TMarkedText(tr("Обратная запись"), this)), FPicture(new TTreePicture(this)),
-      FTops(new TMessageLabel(tr("Верхние деревья"), this)), FFeedback(new TDrillFeedback(this)) {
+      FTops(new TMessageLabel(tr("Верхние деревья"), this)), FFeedback(new TDrillFeedback(this)),
+      FTaker(
+          *this, *FFeedback,
+          {[](const TBuildCue& refusal, TBuildMove move) {
+               return tr("«%1» не подходит. %2")
+                   .arg(Caption(move), TPracticeWords::Sentence(TPracticeWords::Cue(refusal)));
+           },
+           [](const TBuildCue& cue) {
+               return tr("Подсказка: «%1». %2")
+                   .arg(Caption(cue.Move), TPracticeWords::Sentence(TPracticeWords::Cue(cue)));
+           }},
+          [this] { Show(); }, [this] { emit Finished(); }) {
     FPicture->setAccessibleName(tr("Стек деревьев, вершина справа"));
     FPicture->setMinimumHeight(150);
     auto* values = new QFormLayout;
@@ -84,8 +95,8 @@ TBuildPractice::TBuildPractice(QWidget* parent)
         auto* shortcut = new QShortcut(QKeySequence(Qt::Key_1 + key), this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         button->setToolTip(KeyHint(Caption(move), shortcut->keys()));
-        connect(button, &QPushButton::clicked, this, [this, move] { Try(move); });
-        connect(shortcut, &QShortcut::activated, this, [this, move] { Try(move); });
+        connect(button, &QPushButton::clicked, this, [this, move] { FTaker.Try(move); });
+        connect(shortcut, &QShortcut::activated, this, [this, move] { FTaker.Try(move); });
         buttons->addWidget(button, key / 2, key % 2);
         ++key;
     }
@@ -95,10 +106,6 @@ TBuildPractice::TBuildPractice(QWidget* parent)
     column->addWidget(FFeedback);
     // The tab passes the focus to its first move, where the move keys work.
     setFocusProxy(FMoves[0]);
-    auto* undo = new QShortcut(QKeySequence::Undo, this);
-    undo->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(undo, &QShortcut::activated, this, &TBuildPractice::Undo);
-    connect(&FFeedback->HintButton(), &QPushButton::clicked, this, &TBuildPractice::Hint);
 }
 
 TBuildPractice::~TBuildPractice() = default;
@@ -108,31 +115,7 @@ QPushButton& TBuildPractice::MoveButton(TBuildMove move) const {
 }
 
 void TBuildPractice::SetExercise(const std::string& infix) {
-    FAttempt.Start(infix);
-    FFeedback->SetMessage(tr("Читайте обратную запись слева направо."));
-    Show();
-}
-
-void TBuildPractice::Try(TBuildMove move) {
-    if (!Drill() || Drill()->Done())
-        return;
-    const auto refusal = FAttempt.Try(move);
-    FFeedback->SetMessage(
-        refusal ? tr("«%1» не подходит. %2")
-                      .arg(Caption(move), TPracticeWords::Sentence(TPracticeWords::Cue(*refusal)))
-                : QString());
-    Show();
-    if (Drill()->Done())
-        emit Finished();
-}
-
-void TBuildPractice::Hint() {
-    if (!Drill() || Drill()->Done())
-        return;
-    const TBuildCue cue = FAttempt.Hint();
-    FFeedback->SetMessage(
-        tr("Подсказка: «%1». %2")
-            .arg(Caption(cue.Move), TPracticeWords::Sentence(TPracticeWords::Cue(cue))));
+    FTaker.Start(infix, tr("Читайте обратную запись слева направо."));
 }
 
 void TBuildPractice::Show() {
@@ -153,18 +136,9 @@ void TBuildPractice::Show() {
     if (Drill()->Depth() > ShownTrees)
         tops << tr("на рисунке %1 верхних из %2").arg(ShownTrees).arg(Drill()->Depth());
     FTops->SetMessage(tops.join(QStringLiteral("; ")));
-    FFeedback->SetMistakes(FAttempt.Mistakes());
-    // Before the moves are disabled, so that the focus stays in the drill.
-    FFeedback->SetDone(Drill()->Done());
+    FTaker.ShowProgress();
     for (const TBuildMove move : BuildMoves) {
         const bool choice = move == TBuildMove::RightIsTop || move == TBuildMove::RightIsSecond;
         MoveButton(move).setEnabled(!Drill()->Done() && (!choice || choosing));
     }
-}
-
-void TBuildPractice::Undo() {
-    if (!FAttempt.Undo())
-        return;
-    FFeedback->SetMessage(TPracticeWords::Undone());
-    Show();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "practice/BuildDrill.h"
-#include "practicewindow/DrillAttempt.h"
+#include "practicewindow/MoveTaker.h"
 
 #include <QWidget>
 #include <array>
@@ -9,7 +9,6 @@
 #include <string>
 
 class QPushButton;
-class TDrillFeedback;
 class TMarkedText;
 class TMessageLabel;
 class TTreePicture;
@@ -26,13 +25,13 @@ public:
     ~TBuildPractice() override;
 
     void SetExercise(const std::string& infix);
-    [[nodiscard]] const TBuildDrill* Drill() const noexcept { return FAttempt.Drill(); }
+    [[nodiscard]] const TBuildDrill* Drill() const noexcept { return FTaker.Drill(); }
     // Counted over the attempt, undone moves included.
-    [[nodiscard]] int Mistakes() const noexcept { return FAttempt.Mistakes(); }
-    [[nodiscard]] int Hints() const noexcept { return FAttempt.Hints(); }
-    [[nodiscard]] int Undone() const noexcept { return FAttempt.Undone(); }
+    [[nodiscard]] int Mistakes() const noexcept { return FTaker.Mistakes(); }
+    [[nodiscard]] int Hints() const noexcept { return FTaker.Hints(); }
+    [[nodiscard]] int Undone() const noexcept { return FTaker.Undone(); }
     // Undoes the last move taken (Ctrl+Z).
-    void Undo();
+    void Undo() { FTaker.Undo(); }
 
     [[nodiscard]] QPushButton& MoveButton(TBuildMove move) const;
     [[nodiscard]] TTreePicture& Picture() const noexcept { return *FPicture; }
@@ -44,15 +43,13 @@ signals:
     void Finished();
 
 private:
-    void Try(TBuildMove move);
-    void Hint();
     void Show();
 
-    TDrillAttempt<TBuildDrill, TBuildMove> FAttempt;
     // Made first, so that Tab reaches the moves first and then what the drill shows.
     std::array<QPushButton*, std::size(BuildMoves)> FMoves;
     TMarkedText* FText;
     TTreePicture* FPicture;
     TMessageLabel* FTops;
     TDrillFeedback* FFeedback;
+    TMoveTaker<TBuildDrill, TBuildMove> FTaker;
 };

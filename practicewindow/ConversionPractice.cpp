@@ -5,6 +5,7 @@
 #include "widgets/KeyHint.h"
 #include "widgets/MarkedText.h"
 #include "widgets/MessageLabel.h"
+#include "widgets/Placement.h"
 #include "widgets/StackColumn.h"
 
 #include <QFormLayout>
@@ -47,7 +48,18 @@ TConversionPractice::TConversionPractice(QWidget* parent)
     : QWidget(parent), FMoves(MoveButtons(this)), FText(new TMarkedText(tr("Выражение"), this)),
       FStack(new TStackColumn(this)), FWritten(new QLineEdit(this)),
       FSteps(new QPushButton(tr("Показать ход &решения"), this)),
-      FFeedback(new TDrillFeedback(this)) {
+      FFeedback(new TDrillFeedback(this)),
+      FTaker(
+          *this, *FFeedback,
+          {[](const TConversionCue& refusal, TConversionMove move) {
+               return tr("«%1» не подходит. %2")
+                   .arg(Caption(move), TPracticeWords::Refusal(refusal, move));
+           },
+           [](const TConversionCue& cue) {
+               return tr("Подсказка: «%1». %2")
+                   .arg(Caption(cue.Move), TPracticeWords::Sentence(TPracticeWords::Cue(cue)));
+           }},
+          [this] { Show(); }, [this] { emit Finished(); }) {
     FStack->setAccessibleName(tr("Стек"));
     FWritten->setReadOnly(true);
     FWritten->setAccessibleName(tr("Записано"));
@@ -62,8 +74,8 @@ TConversionPractice::TConversionPractice(QWidget* parent)
         auto* shortcut = new QShortcut(QKeySequence(Qt::Key_1 + key), this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         button->setToolTip(KeyHint(Caption(move), shortcut->keys()));
-        connect(button, &QPushButton::clicked, this, [this, move] { Try(move); });
-        connect(shortcut, &QShortcut::activated, this, [this, move] { Try(move); });
+        connect(button, &QPushButton::clicked, this, [this, move] { FTaker.Try(move); });
+        connect(shortcut, &QShortcut::activated, this, [this, move] { FTaker.Try(move); });
         buttons->addWidget(button, key / 3, key % 3);
         ++key;
     }
@@ -88,10 +100,6 @@ TConversionPractice::TConversionPractice(QWidget* parent)
     row->addLayout(stackColumn);
     // The tab passes the focus to its first move, where the move keys work.
     setFocusProxy(FMoves[0]);
-    auto* undo = new QShortcut(QKeySequence::Undo, this);
-    undo->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(undo, &QShortcut::activated, this, &TConversionPractice::Undo);
-    connect(&FFeedback->HintButton(), &QPushButton::clicked, this, &TConversionPractice::Hint);
 }
 
 TConversionPractice::~TConversionPractice() = default;
@@ -100,48 +108,22 @@ QPushButton& TConversionPractice::MoveButton(TConversionMove move) const {
     return *FMoves[static_cast<std::size_t>(move)];
 }
 
+QRect TConversionPractice::Controls() const {
+    QRect controls = OnScreen(*FWritten);
+    for (const QPushButton* move : FMoves)
+        controls |= OnScreen(*move);
+    return controls;
+}
+
 void TConversionPractice::SetExercise(const std::string& infix) {
-    FAttempt.Start(infix);
-    FFeedback->SetMessage(tr("Начните с первого знака."));
-    Show();
-}
-
-void TConversionPractice::Try(TConversionMove move) {
-    if (!Drill() || Drill()->Done())
-        return;
-    const auto refusal = FAttempt.Try(move);
-    FFeedback->SetMessage(
-        refusal
-            ? tr("«%1» не подходит. %2").arg(Caption(move), TPracticeWords::Refusal(*refusal, move))
-            : QString());
-    Show();
-    if (Drill()->Done())
-        emit Finished();
-}
-
-void TConversionPractice::Hint() {
-    if (!Drill() || Drill()->Done())
-        return;
-    const TConversionCue cue = FAttempt.Hint();
-    FFeedback->SetMessage(
-        tr("Подсказка: «%1». %2")
-            .arg(Caption(cue.Move), TPracticeWords::Sentence(TPracticeWords::Cue(cue))));
+    FTaker.Start(infix, tr("Начните с первого знака."));
 }
 
 void TConversionPractice::Show() {
     FText->SetText(QString::fromLatin1(Drill()->Infix()), qsizetype(Drill()->Position()));
     FStack->SetStack(QString::fromLatin1(Drill()->Stack()), false);
     FWritten->setText(QString::fromLatin1(Drill()->Written()));
-    FFeedback->SetMistakes(FAttempt.Mistakes());
-    // Before the moves are disabled, so that the focus stays in the drill.
-    FFeedback->SetDone(Drill()->Done());
+    FTaker.ShowProgress();
     for (QPushButton* button : FMoves)
         button->setEnabled(!Drill()->Done());
-}
-
-void TConversionPractice::Undo() {
-    if (!FAttempt.Undo())
-        return;
-    FFeedback->SetMessage(TPracticeWords::Undone());
-    Show();
 }

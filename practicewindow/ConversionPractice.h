@@ -1,7 +1,7 @@
 #pragma once
 
 #include "practice/ConversionDrill.h"
-#include "practicewindow/DrillAttempt.h"
+#include "practicewindow/MoveTaker.h"
 
 #include <QWidget>
 #include <array>
@@ -10,7 +10,6 @@
 
 class QLineEdit;
 class QPushButton;
-class TDrillFeedback;
 class TMarkedText;
 class TStackColumn;
 
@@ -26,18 +25,21 @@ public:
 
     // Starts the drill on a well-formed text.
     void SetExercise(const std::string& infix);
-    [[nodiscard]] const TConversionDrill* Drill() const noexcept { return FAttempt.Drill(); }
+    [[nodiscard]] const TConversionDrill* Drill() const noexcept { return FTaker.Drill(); }
     // Counted over the attempt, undone moves included.
-    [[nodiscard]] int Mistakes() const noexcept { return FAttempt.Mistakes(); }
-    [[nodiscard]] int Hints() const noexcept { return FAttempt.Hints(); }
-    [[nodiscard]] int Undone() const noexcept { return FAttempt.Undone(); }
+    [[nodiscard]] int Mistakes() const noexcept { return FTaker.Mistakes(); }
+    [[nodiscard]] int Hints() const noexcept { return FTaker.Hints(); }
+    [[nodiscard]] int Undone() const noexcept { return FTaker.Undone(); }
     // Undoes the last move taken (Ctrl+Z).
-    void Undo();
+    void Undo() { FTaker.Undo(); }
 
     [[nodiscard]] QPushButton& MoveButton(TConversionMove move) const;
     [[nodiscard]] QLineEdit& Written() const noexcept { return *FWritten; }
     [[nodiscard]] QPushButton& StepsButton() const noexcept { return *FSteps; }
     [[nodiscard]] TDrillFeedback& Feedback() const noexcept { return *FFeedback; }
+    // Where the moves and «Записано» are on the screen: what a window opened from the drill
+    // leaves uncovered.
+    [[nodiscard]] QRect Controls() const;
 
 signals:
     // The last move is made.
@@ -46,11 +48,8 @@ signals:
     void StepsWanted();
 
 private:
-    void Try(TConversionMove move);
-    void Hint();
     void Show();
 
-    TDrillAttempt<TConversionDrill, TConversionMove> FAttempt;
     // Made first, so that Tab reaches the moves first and then what the drill shows.
     std::array<QPushButton*, std::size(ConversionMoves)> FMoves;
     TMarkedText* FText;
@@ -58,4 +57,5 @@ private:
     QLineEdit* FWritten;
     QPushButton* FSteps;
     TDrillFeedback* FFeedback;
+    TMoveTaker<TConversionDrill, TConversionMove> FTaker;
 };

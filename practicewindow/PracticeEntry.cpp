@@ -44,5 +44,6 @@ void TPracticeEntry::Open() {
 
 void TPracticeEntry::ShowSteps() {
     if (const TConversionDrill* drill = FWindow->Conversion().Drill())
-        FSteps.OpenAtConversionStep(drill->Infix(), drill->Step());
+        FSteps.OpenAtConversionStep(drill->Infix(), drill->Step(), FWindow,
+                                    FWindow->Conversion().Controls());
 }

@@ -19,7 +19,7 @@ class TTreeView;
 // the one practice window, or raises it when it is open, starting with the text that the main
 // window converted last when that is well formed, else with a generated exercise of level 1.
 // The practice window's «Показать ход решения» opens the steps window of the entry given, at the
-// conversion drill's step.
+// conversion drill's step, clear of the drill's moves and «Записано».
 class TPracticeEntry final : public QObject {
     Q_OBJECT
 public:

@@ -63,7 +63,7 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     FLevel->setRange(1, int(ExerciseLevels.size()));
     FLevel->setAccessibleName(tr("Уровень"));
     const auto sayLevel = [this](int level) {
-        FLevel->setToolTip(TLevelWords::Meaning(level));
+        FLevel->setToolTip(QString::fromStdString(TLevelWords::Meaning(level)));
         FLevel->setAccessibleDescription(FLevel->toolTip());
     };
     sayLevel(FLevel->value());
@@ -249,7 +249,7 @@ void TPracticeWindow::LeaveExercise(bool keepLeft) {
         if (!practice.Drill() || practice.Drill()->Done())
             return false;
         FSession.Leave(kind, FExerciseLevel, practice.Mistakes(), practice.Hints(),
-                       FSpent[std::size_t(kind)]);
+                       practice.Undone(), FSpent[std::size_t(kind)]);
         return true;
     };
     bool unfinished = leave(TDrillKind::Conversion, *FConversion);
@@ -312,7 +312,7 @@ void TPracticeWindow::TryOwn(const std::string& infix) {
     }
     NewExercise();
     FMessage->SetMessage(tr("Своё выражение не подходит: %1. Вместо него — упражнение уровня %2.")
-                             .arg(TInputWords::Diagnosis(diagnosis))
+                             .arg(QString::fromStdString(TInputWords::Diagnosis(diagnosis)))
                              .arg(FLevel->value()));
 }
 
@@ -360,7 +360,7 @@ void TPracticeWindow::Finish(TDrillKind kind, int mistakes, int hints, int undon
                              const QString& result) {
     Bank();
     const qint64 taken = FSpent[std::size_t(kind)];
-    FSession.Add(kind, FExerciseLevel, mistakes, hints, taken);
+    FSession.Add(kind, FExerciseLevel, mistakes, hints, undone, taken);
     TSessionStore::Keep(FSession, FLeft);
     const QString message = tr("Готово: %1\nОшибок: %2, подсказок: %3, отменённых ходов: %4, "
                                "время: %5.")

@@ -27,9 +27,9 @@ class TValueLabel;
 // «Тренировка»: a window beside the main one in which the learner converts an exercise to
 // postfix text, builds its tree and simplifies it, move by move, each move checked. Exercises are
 // generated at the level chosen («Новое упражнение») or taken from the main window's input
-// («Своё выражение»). Each finished exercise says its result, mistakes, hints and time, and the
-// summary table counts them by drill and level, with the solutions shown and the work of the
-// exercises left unfinished, over every sitting: it is kept in the program's data folder
+// («Своё выражение»). Each finished exercise says its result, mistakes, hints, moves undone and
+// time, and the summary table counts them by drill and level, with the solutions shown and the work
+// of the exercises left unfinished, over every sitting: it is kept in the program's data folder
 // (TSessionStore) and can be saved as CSV. Escape, Ctrl+W and «Закрыть» close it, and an exercise
 // left unfinished then is resumed the next time; it is deleted when closed.
 class TPracticeWindow final : public QWidget {

@@ -16,9 +16,10 @@ QString CsvField(QString field) {
 } // namespace
 
 TSessionTable::TSessionTable(QWidget* parent) : QTableWidget(parent) {
-    setColumnCount(7);
+    setColumnCount(8);
     setHorizontalHeaderLabels({tr("Часть"), tr("Уровень"), tr("Выполнено"), tr("Ошибок"),
-                               tr("Подсказок"), tr("Решение показано"), tr("Время")});
+                               tr("Подсказок"), tr("Отменено ходов"), tr("Решение показано"),
+                               tr("Время")});
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
@@ -46,6 +47,7 @@ void TSessionTable::Show(const TPracticeSession& session) {
                                 QString::number(tally.Exercises),
                                 QString::number(tally.Mistakes),
                                 QString::number(tally.Hints),
+                                QString::number(tally.Undone),
                                 QString::number(tally.SolutionsShown),
                                 time};
         for (int column = 0; column < cells.size(); ++column)

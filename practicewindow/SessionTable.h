@@ -4,8 +4,8 @@
 
 #include <QTableWidget>
 
-// The session as a table, a row per drill and level: exercises done, mistakes, hints, solutions
-// shown and time; it can be written out as CSV for a teacher.
+// The session as a table, a row per drill and level: exercises done, mistakes, hints, moves
+// undone, solutions shown and time; it can be written out as CSV for a teacher.
 class TSessionTable final : public QTableWidget {
     Q_OBJECT
 public:

@@ -32,7 +32,18 @@ TSimplifyPractice::TSimplifyPractice(QWidget* parent)
     : QWidget(parent), FNodes(new QListWidget(this)), FPicture(new TTreePicture(this)),
       FRules(new QListWidget(this)), FRewrite(new QPushButton(tr("Переписать"), this)),
       FNothingLeft(new QPushButton(tr("Больше нечего упрощать"), this)),
-      FFeedback(new TDrillFeedback(this)) {
+      FFeedback(new TDrillFeedback(this)),
+      FTaker(
+          *this, *FFeedback,
+          {[](const TRewriteCue& refusal, const TRewriteMove& move) {
+               return tr("Не подходит. %1")
+                   .arg(TPracticeWords::Sentence(TPracticeWords::Cue(refusal, move)));
+           },
+           [](const TRewriteCue& cue) {
+               return tr("Подсказка: %1")
+                   .arg(TPracticeWords::AfterColon(TPracticeWords::Cue(cue, cue.Move)));
+           }},
+          [this] { Show(); }, [this] { emit Finished(); }) {
     FNodes->setAccessibleName(tr("Узлы дерева"));
     FRules->setAccessibleName(tr("Правило"));
     FPicture->setAccessibleName(tr("Рисунок дерева"));
@@ -75,49 +86,22 @@ TSimplifyPractice::TSimplifyPractice(QWidget* parent)
     column->addWidget(FFeedback);
     const auto rewriteChosen = [this] {
         const QListWidgetItem* rule = FRules->currentItem();
-        Try({false, std::size_t(std::max(0, FNodes->currentRow())),
-             rule ? rule->data(Qt::UserRole).toInt() : 0});
+        FTaker.Try({false, std::size_t(std::max(0, FNodes->currentRow())),
+                    rule ? rule->data(Qt::UserRole).toInt() : 0});
     };
     connect(FRewrite, &QPushButton::clicked, this, rewriteChosen);
     connect(rewrite, &QShortcut::activated, this, rewriteChosen);
     connect(FNodes, &QListWidget::itemActivated, this, rewriteChosen);
     connect(FRules, &QListWidget::itemActivated, this, rewriteChosen);
-    connect(FNothingLeft, &QPushButton::clicked, this, [this] { Try({true, 0, 0}); });
+    connect(FNothingLeft, &QPushButton::clicked, this, [this] { FTaker.Try({true, 0, 0}); });
     setFocusProxy(FNodes);
-    auto* undo = new QShortcut(QKeySequence::Undo, this);
-    undo->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(undo, &QShortcut::activated, this, &TSimplifyPractice::Undo);
-    connect(&FFeedback->HintButton(), &QPushButton::clicked, this, &TSimplifyPractice::Hint);
 }
 
 TSimplifyPractice::~TSimplifyPractice() = default;
 
 void TSimplifyPractice::SetExercise(const std::string& infix) {
-    FAttempt.Start(infix);
-    FFeedback->SetMessage(
-        tr("Выберите узел, который обход снизу вверх перепишет следующим, и правило."));
-    Show();
-}
-
-void TSimplifyPractice::Try(const TRewriteMove& move) {
-    if (!Drill() || Drill()->Done())
-        return;
-    const auto refusal = FAttempt.Try(move);
-    FFeedback->SetMessage(
-        refusal ? tr("Не подходит. %1")
-                      .arg(TPracticeWords::Sentence(TPracticeWords::Cue(*refusal, move)))
-                : QString());
-    Show();
-    if (Drill()->Done())
-        emit Finished();
-}
-
-void TSimplifyPractice::Hint() {
-    if (!Drill() || Drill()->Done())
-        return;
-    const TRewriteCue cue = FAttempt.Hint();
-    FFeedback->SetMessage(
-        tr("Подсказка: %1").arg(TPracticeWords::AfterColon(TPracticeWords::Cue(cue, cue.Move))));
+    FTaker.Start(infix,
+                 tr("Выберите узел, который обход снизу вверх перепишет следующим, и правило."));
 }
 
 void TSimplifyPractice::Show() {
@@ -142,16 +126,7 @@ void TSimplifyPractice::Show() {
     if (items.Count() > NodeRows)
         FNodes->addItem(tr("… и ещё %1").arg(items.Count() - NodeRows));
     FNodes->setCurrentRow(std::clamp(row, 0, FNodes->count() - 1));
-    FFeedback->SetMistakes(FAttempt.Mistakes());
-    // Before the moves are disabled, so that the focus stays in the drill.
-    FFeedback->SetDone(Drill()->Done());
+    FTaker.ShowProgress();
     FRewrite->setEnabled(!Drill()->Done());
     FNothingLeft->setEnabled(!Drill()->Done());
-}
-
-void TSimplifyPractice::Undo() {
-    if (!FAttempt.Undo())
-        return;
-    FFeedback->SetMessage(TPracticeWords::Undone());
-    Show();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "practice/SimplifyDrill.h"
-#include "practicewindow/DrillAttempt.h"
+#include "practicewindow/MoveTaker.h"
 
 #include <QWidget>
 #include <memory>
@@ -9,7 +9,6 @@
 
 class QListWidget;
 class QPushButton;
-class TDrillFeedback;
 class TTreePicture;
 
 // The simplification drill on the screen: the tree as it now stands, listed a node a row with
@@ -24,13 +23,13 @@ public:
     ~TSimplifyPractice() override;
 
     void SetExercise(const std::string& infix);
-    [[nodiscard]] const TSimplifyDrill* Drill() const noexcept { return FAttempt.Drill(); }
+    [[nodiscard]] const TSimplifyDrill* Drill() const noexcept { return FTaker.Drill(); }
     // Counted over the attempt, undone moves included.
-    [[nodiscard]] int Mistakes() const noexcept { return FAttempt.Mistakes(); }
-    [[nodiscard]] int Hints() const noexcept { return FAttempt.Hints(); }
-    [[nodiscard]] int Undone() const noexcept { return FAttempt.Undone(); }
+    [[nodiscard]] int Mistakes() const noexcept { return FTaker.Mistakes(); }
+    [[nodiscard]] int Hints() const noexcept { return FTaker.Hints(); }
+    [[nodiscard]] int Undone() const noexcept { return FTaker.Undone(); }
     // Undoes the last move taken (Ctrl+Z).
-    void Undo();
+    void Undo() { FTaker.Undo(); }
 
     [[nodiscard]] QListWidget& Nodes() const noexcept { return *FNodes; }
     [[nodiscard]] QListWidget& Rules() const noexcept { return *FRules; }
@@ -43,15 +42,13 @@ signals:
     void Finished();
 
 private:
-    void Try(const TRewriteMove& move);
-    void Hint();
     void Show();
 
-    TDrillAttempt<TSimplifyDrill, TRewriteMove> FAttempt;
     QListWidget* FNodes;
     TTreePicture* FPicture;
     QListWidget* FRules;
     QPushButton* FRewrite;
     QPushButton* FNothingLeft;
     TDrillFeedback* FFeedback;
+    TMoveTaker<TSimplifyDrill, TRewriteMove> FTaker;
 };

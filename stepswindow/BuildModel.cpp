@@ -28,9 +28,9 @@ QVariant TBuildModel::data(const QModelIndex& index, int role) const {
     case StepColumn:
         return index.row() + 1;
     case CharColumn:
-        return TBuildWords::Token(steps, row);
+        return QString::fromStdString(TBuildWords::Token(steps, row));
     case ActionColumn:
-        return TBuildWords::Action(steps, row);
+        return QString::fromStdString(TBuildWords::Action(steps, row));
     case TreesColumn:
         return qulonglong(steps.Depth(row));
     default:

@@ -4,6 +4,7 @@
 
 class QPushButton;
 class TBuildModel;
+class TStepper;
 class TStepsTable;
 class TTreePicture;
 class TValueLabel;
@@ -19,12 +20,12 @@ public:
 
     [[nodiscard]] TStepsTable& Table() const noexcept { return *FTable; }
     [[nodiscard]] TTreePicture& Picture() const noexcept { return *FPicture; }
-    [[nodiscard]] TValueLabel& Position() const noexcept { return *FPosition; }
+    [[nodiscard]] TValueLabel& Position() const noexcept;
     // What the current step did, and what the picture shows of the working stack.
     [[nodiscard]] TValueLabel& Action() const noexcept { return *FAction; }
     [[nodiscard]] TValueLabel& Stack() const noexcept { return *FStack; }
-    [[nodiscard]] QPushButton& BackButton() const noexcept { return *FBack; }
-    [[nodiscard]] QPushButton& ForwardButton() const noexcept { return *FForward; }
+    [[nodiscard]] QPushButton& BackButton() const noexcept;
+    [[nodiscard]] QPushButton& ForwardButton() const noexcept;
     // The current step's row, -1 when there are no steps.
     [[nodiscard]] int Current() const;
     void GoTo(int row);
@@ -35,9 +36,7 @@ private:
     void ShowStep(int row);
 
     TBuildModel& FModel;
-    QPushButton* FBack;
-    QPushButton* FForward;
-    TValueLabel* FPosition;
+    TStepper* FStepper;
     TValueLabel* FAction;
     TValueLabel* FStack;
     TStepsTable* FTable;

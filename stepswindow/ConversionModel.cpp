@@ -64,9 +64,9 @@ QVariant TConversionModel::data(const QModelIndex& index, int role) const {
             return tr("пробел");
         return QString(QChar::fromLatin1(steps.Char(row)));
     case ActionColumn:
-        return TConversionWords::Did(steps, row);
+        return QString::fromStdString(TConversionWords::Did(steps, row));
     case WhyColumn:
-        return TConversionWords::Why(steps, row);
+        return QString::fromStdString(TConversionWords::Why(steps, row));
     case StackColumn: {
         const auto [stack, elided] = Stack(index.row());
         return elided ? QStringLiteral("…") + stack : stack;

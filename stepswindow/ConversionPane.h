@@ -6,6 +6,7 @@ class QPushButton;
 class TConversionModel;
 class TMarkedText;
 class TStackColumn;
+class TStepper;
 class TStepsTable;
 class TValueLabel;
 
@@ -26,13 +27,13 @@ public:
     [[nodiscard]] TStepsTable& Table() const noexcept { return *FTable; }
     [[nodiscard]] TStackColumn& Stack() const noexcept { return *FStack; }
     [[nodiscard]] TMarkedText& Text() const noexcept { return *FText; }
-    [[nodiscard]] TValueLabel& Position() const noexcept { return *FPosition; }
+    [[nodiscard]] TValueLabel& Position() const noexcept;
     // What the current step did and why, and the postfix text written by then.
     [[nodiscard]] TValueLabel& Action() const noexcept { return *FAction; }
     [[nodiscard]] TValueLabel& Why() const noexcept { return *FWhy; }
     [[nodiscard]] TValueLabel& Written() const noexcept { return *FWritten; }
-    [[nodiscard]] QPushButton& BackButton() const noexcept { return *FBack; }
-    [[nodiscard]] QPushButton& ForwardButton() const noexcept { return *FForward; }
+    [[nodiscard]] QPushButton& BackButton() const noexcept;
+    [[nodiscard]] QPushButton& ForwardButton() const noexcept;
     // The current step's row, -1 when there are no steps.
     [[nodiscard]] int Current() const;
     void GoTo(int row);
@@ -45,9 +46,7 @@ private:
     TConversionModel& FModel;
     TMarkedText* FText;
     TStackColumn* FStack;
-    QPushButton* FBack;
-    QPushButton* FForward;
-    TValueLabel* FPosition;
+    TStepper* FStepper;
     TValueLabel* FAction;
     TValueLabel* FWhy;
     TValueLabel* FWritten;

@@ -19,8 +19,19 @@ namespace {
 QString Tree(std::string_view text) {
     const TBuildWork build(InfixToPostfix(text));
     return build.Steps.Kept() ? TInputStrip::tr("; построится %1")
-                                    .arg(TBuildWords::Tree(build.Steps, build.Steps.Result()))
+                                    .arg(QString::fromStdString(
+                                        TBuildWords::Tree(build.Steps, build.Steps.Result())))
                               : TInputStrip::tr("; дерево будет пустым");
+}
+
+// What Qt's Unicode tables say of a character typed beyond ASCII.
+TTypedKind TypedKind(char32_t typed) {
+    if (!QChar::isPrint(typed))
+        return TTypedKind::Unprintable;
+    if (!QChar::isLetter(typed))
+        return TTypedKind::NotLetter;
+    return QChar::script(typed) == QChar::Script_Cyrillic ? TTypedKind::CyrillicLetter
+                                                          : TTypedKind::OtherLetter;
 }
 
 } // namespace
@@ -84,12 +95,11 @@ void TInputStrip::Refresh() {
 void TInputStrip::Show(std::string_view text, const std::deque<TRefusal>& refusals) {
     const TConvertBlock block = ConvertBlocker(text);
     const bool enabled = block.Why == TInputProblem::None;
-    FConvert->SetValue(
-        enabled
-            ? tr("«Преобразовать в дерево» доступна")
-            : tr("«Преобразовать в дерево» недоступна: %1").arg(TInputWords::Block(block, text)));
+    FConvert->SetValue(enabled ? tr("«Преобразовать в дерево» доступна")
+                               : tr("«Преобразовать в дерево» недоступна: %1")
+                                     .arg(QString::fromStdString(TInputWords::Block(block, text))));
     const TDiagnosis diagnosis = Diagnose(text);
-    FForm->SetValue(TInputWords::Diagnosis(diagnosis) +
+    FForm->SetValue(QString::fromStdString(TInputWords::Diagnosis(diagnosis)) +
                     (enabled && !diagnosis.WellFormed ? Tree(text) : QString()));
 
     const QString title = tr("Отвергнутые &клавиши: %1").arg(refusals.size());
@@ -102,10 +112,12 @@ void TInputStrip::Show(std::string_view text, const std::deque<TRefusal>& refusa
         // A character beyond ASCII reaches the filter as a byte that does not show it.
         const bool beyond =
             refusal->Typed > 0x7F && refusal->Decision.Why == TInputProblem::ForeignChar;
-        FRefusals->addItem(tr("позиция %1: %2")
-                               .arg(qulonglong(refusal->At) + 1)
-                               .arg(beyond ? TInputWords::ForeignKey(refusal->Typed)
-                                           : TInputWords::Cause(refusal->Decision.Why, refusal->Key,
-                                                                refusal->Decision.Compared)));
+        FRefusals->addItem(
+            tr("позиция %1: %2")
+                .arg(qulonglong(refusal->At) + 1)
+                .arg(QString::fromStdString(
+                    beyond ? TInputWords::ForeignKey(refusal->Typed, TypedKind(refusal->Typed))
+                           : TInputWords::Cause(refusal->Decision.Why, refusal->Key,
+                                                refusal->Decision.Compared))));
     }
 }

@@ -50,7 +50,7 @@ QVariant TSimplificationModel::data(const QModelIndex& index, int role) const {
     case RuleColumn:
         return QString::fromStdString(TSimplificationSteps::Label(steps.Rule(row)));
     case WhyColumn:
-        return TRewriteWords::Why(steps.Match(row));
+        return QString::fromStdString(TRewriteWords::Why(steps.Match(row)));
     case WhereColumn: {
         const QString item = TPlaceText::Item(steps.At(row));
         return row < FWork->Places.Count()

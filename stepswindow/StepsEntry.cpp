@@ -7,6 +7,7 @@
 #include "stepswindow/SimplificationWork.h"
 #include "stepswindow/StepsWindow.h"
 #include "widgets/MenuEntry.h"
+#include "widgets/Placement.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -45,7 +46,8 @@ void TStepsEntry::Open() {
     Reveal();
 }
 
-void TStepsEntry::OpenAtConversionStep(std::string_view infix, std::size_t step) {
+void TStepsEntry::OpenAtConversionStep(std::string_view infix, std::size_t step,
+                                       const QWidget* from, const QRect& keep) {
     if (!FWindow)
         Create();
     if (FFollower->HasConverted() && FFollower->Infix() == infix) {
@@ -61,7 +63,7 @@ void TStepsEntry::OpenAtConversionStep(std::string_view infix, std::size_t step)
     }
     FWindow->Tabs().setCurrentWidget(&FWindow->Conversion());
     FWindow->Conversion().GoTo(int(std::min<std::size_t>(step, INT_MAX)));
-    Reveal();
+    Reveal(from, keep);
 }
 
 void TStepsEntry::Create() {
@@ -73,10 +75,13 @@ void TStepsEntry::Create() {
     FWindow->Input().Follow(*FInput);
 }
 
-void TStepsEntry::Reveal() {
+void TStepsEntry::Reveal(const QWidget* from, const QRect& keep) {
     if (!FWindow->isVisible()) {
-        FWindow->PlaceBeside(FOwner);
+        FWindow->PlaceBeside(from ? *from : FOwner, keep);
         FWindow->show();
+    } else if (from && !keep.isEmpty() && Covers(*FWindow, *from, keep)) {
+        // Left where it was, it would hide what the learner asked it beside.
+        PlaceWindowBeside(*FWindow, *from, FWindow->size(), keep);
     }
     FWindow->raise();
     FWindow->activateWindow();

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -50,13 +51,17 @@ public:
     void Open();
     // Opens the window on the conversion of a well-formed text with the given step selected.
     // A text other than the one the main window converted last is shown until the main window's
-    // next command replaces it.
-    void OpenAtConversionStep(std::string_view infix, std::size_t step);
+    // next command replaces it. Asked for from another window, `from`, the steps window leaves
+    // `keep`, the part of it on the screen that the learner works with, uncovered: it opens beside
+    // that window rather than beside the main one, and if open already where it covers that
+    // part, it moves off it.
+    void OpenAtConversionStep(std::string_view infix, std::size_t step,
+                              const QWidget* from = nullptr, const QRect& keep = {});
 
 private:
     TStepsEntry(TTreeView& outline, const TEdit& input, const std::unique_ptr<TTree>& tree);
     void Create();
-    void Reveal();
+    void Reveal(const QWidget* from = nullptr, const QRect& keep = {});
     void ShowCommands();
     void ShowConversion();
     void ShowSimplification();

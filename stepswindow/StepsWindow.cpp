@@ -171,11 +171,12 @@ void TStepsWindow::TurnTab(int by) {
     FTabs->setCurrentIndex((FTabs->currentIndex() + by + count) % count);
 }
 
-void TStepsWindow::PlaceBeside(const QWidget& owner) {
+void TStepsWindow::PlaceBeside(const QWidget& owner, const QRect& keep) {
     const QByteArray saved = TStepsSettings().Geometry();
-    if (!saved.isEmpty() && restoreGeometry(saved))
+    if (!saved.isEmpty() && restoreGeometry(saved) &&
+        (keep.isEmpty() || !Covers(*this, owner, keep)))
         return;
-    PlaceWindowBeside(*this, owner, WantedSize);
+    PlaceWindowBeside(*this, owner, WantedSize, keep);
 }
 
 void TStepsWindow::ShowConversion(std::shared_ptr<const TConversionWork> work) {

@@ -37,7 +37,9 @@ public:
     void ShowConversion(std::shared_ptr<const TConversionWork> work);
     void ShowSimplification(std::shared_ptr<const TSimplificationWork> work);
     // Before it is first shown: where it was when last closed, or else beside the window given.
-    void PlaceBeside(const QWidget& owner);
+    // The part `keep` of that window, on the screen, when given, stays uncovered: the place last
+    // left is not taken where it would cover it.
+    void PlaceBeside(const QWidget& owner, const QRect& keep = {});
 
     [[nodiscard]] TInputStrip& Input() const noexcept { return *FInput; }
     [[nodiscard]] QTabWidget& Tabs() const noexcept { return *FTabs; }

@@ -9,7 +9,7 @@ TLanguage DesktopLanguage(const QStringList& uiLanguages) {
     return english ? TLanguage::English : TLanguage::Russian;
 }
 
-TTranslations::TTranslations(TLanguage language) {
+TTranslations::TTranslations(TLanguage language) : FOtherCatalogue(InstallCatalogue(&FCatalogue)) {
     const bool english = language == TLanguage::English;
     if (english && FProgram.load(QStringLiteral(":/i18n/velmora_en.qm")))
         QCoreApplication::installTranslator(&FProgram);
@@ -21,4 +21,5 @@ TTranslations::TTranslations(TLanguage language) {
 TTranslations::~TTranslations() {
     QCoreApplication::removeTranslator(&FQt);
     QCoreApplication::removeTranslator(&FProgram);
+    InstallCatalogue(FOtherCatalogue);
 }

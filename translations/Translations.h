@@ -1,5 +1,7 @@
 #pragma once
 
+#include "translations/QtCatalogue.h"
+
 #include <QStringList>
 #include <QTranslator>
 
@@ -11,8 +13,9 @@ enum class TLanguage { Russian, English };
 // and LANG.
 [[nodiscard]] TLanguage DesktopLanguage(const QStringList& uiLanguages);
 
-// The program's own texts and Qt's in one language, installed for as long as this lives. The
-// program's texts are written in Russian, so Russian needs only Qt's.
+// The program's own texts and Qt's in one language, installed for as long as this lives, with the
+// catalogue through which Qt-free code finds its sentences in them. The program's texts are
+// written in Russian, so Russian needs only Qt's.
 class TTranslations final {
 public:
     explicit TTranslations(TLanguage language);
@@ -23,4 +26,6 @@ public:
 private:
     QTranslator FProgram;
     QTranslator FQt;
+    TQtCatalogue FCatalogue;
+    const TCatalogue* FOtherCatalogue;
 };

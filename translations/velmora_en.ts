@@ -34,18 +34,6 @@
 <context>
     <name>TBuildPane</name>
     <message>
-        <source>&amp;Назад</source>
-        <translation>&amp;Back</translation>
-    </message>
-    <message>
-        <source>&amp;Вперёд</source>
-        <translation>&amp;Forward</translation>
-    </message>
-    <message>
-        <source>Номер шага</source>
-        <translation>Step number</translation>
-    </message>
-    <message>
         <source>Что сделано</source>
         <translation>What was done</translation>
     </message>
@@ -58,22 +46,6 @@
         <translation>Trees on the stack</translation>
     </message>
     <message>
-        <source>Назад</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Вперёд</source>
-        <translation>Forward</translation>
-    </message>
-    <message>
-        <source>Предыдущий шаг</source>
-        <translation>Previous step</translation>
-    </message>
-    <message>
-        <source>Следующий шаг</source>
-        <translation>Next step</translation>
-    </message>
-    <message>
         <source>Что сделано:</source>
         <translation>What was done:</translation>
     </message>
@@ -82,16 +54,8 @@
         <translation>On the stack:</translation>
     </message>
     <message>
-        <source>Шагов нет</source>
-        <translation>No steps</translation>
-    </message>
-    <message>
         <source>Выражение ещё не преобразовано.</source>
         <translation>The expression has not been converted yet.</translation>
-    </message>
-    <message>
-        <source>Шаг %1 из %2</source>
-        <translation>Step %1 of %2</translation>
     </message>
     <message>
         <source>деревьев: %1</source>
@@ -278,18 +242,6 @@
         <translation>Expression being converted</translation>
     </message>
     <message>
-        <source>&amp;Назад</source>
-        <translation>&amp;Back</translation>
-    </message>
-    <message>
-        <source>&amp;Вперёд</source>
-        <translation>&amp;Forward</translation>
-    </message>
-    <message>
-        <source>Номер шага</source>
-        <translation>Step number</translation>
-    </message>
-    <message>
         <source>Что сделано</source>
         <translation>What was done</translation>
     </message>
@@ -306,22 +258,6 @@
         <translation>Stack:</translation>
     </message>
     <message>
-        <source>Назад</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Вперёд</source>
-        <translation>Forward</translation>
-    </message>
-    <message>
-        <source>Предыдущий шаг</source>
-        <translation>Previous step</translation>
-    </message>
-    <message>
-        <source>Следующий шаг</source>
-        <translation>Next step</translation>
-    </message>
-    <message>
         <source>Что сделано:</source>
         <translation>What was done:</translation>
     </message>
@@ -332,10 +268,6 @@
     <message>
         <source>Выражение ещё не преобразовано.</source>
         <translation>The expression has not been converted yet.</translation>
-    </message>
-    <message>
-        <source>Шагов нет</source>
-        <translation>No steps</translation>
     </message>
     <message>
         <source>Шаг %1 из %2</source>
@@ -1398,6 +1330,10 @@ Mistakes: %2, hints: %3, moves undone: %4, time: %5.</translation>
         <source>Часть</source>
         <translation>Drill</translation>
     </message>
+    <message>
+        <source>Отменено ходов</source>
+        <translation>Moves undone</translation>
+    </message>
 </context>
 <context>
     <name>TSimplificationModel</name>
@@ -1593,6 +1529,45 @@ Mistakes: %2, hints: %3, moves undone: %4, time: %5.</translation>
     <message>
         <source>сверху вниз: %1%2</source>
         <translation>top to bottom: %1%2</translation>
+    </message>
+</context>
+<context>
+    <name>TStepper</name>
+    <message>
+        <source>&amp;Назад</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Вперёд</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Номер шага</source>
+        <translation>Step number</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Предыдущий шаг</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>Следующий шаг</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>Шагов нет</source>
+        <translation>No steps</translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2</source>
+        <translation>Step %1 of %2</translation>
     </message>
 </context>
 <context>

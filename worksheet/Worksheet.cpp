@@ -342,7 +342,7 @@ bool TWorksheet::Write(const QString& path, int count, int level, std::uint64_t 
     const TSheetTexts texts{
         tr("Лист упражнений"),
         tr("Уровень %1, упражнений: %2").arg(level).arg(count),
-        TLevelWords::Meaning(level),
+        QString::fromStdString(TLevelWords::Meaning(level)),
         tr("Имя и фамилия:"),
         tr("Дата:"),
         tr("Ответы"),

@@ -94,11 +94,12 @@ private slots:
     void every_code_has_its_sentences() {
         QFETCH(int, reason);
         const auto why = TConversionReason(reason);
-        const QString russian = AsInThePage(TConversionWords::WhyTemplate(why));
+        const QString russian =
+            AsInThePage(QString::fromStdString(TConversionWords::WhyTemplate(why)));
         QString english;
         {
             const TTranslations translations(TLanguage::English);
-            english = AsInThePage(TConversionWords::WhyTemplate(why));
+            english = AsInThePage(QString::fromStdString(TConversionWords::WhyTemplate(why)));
         }
         QVERIFY(english != russian);
         const std::string_view code = ReasonCode(why);
@@ -115,28 +116,36 @@ private slots:
             const std::string_view name = ProblemName(problem);
             AddTableRow(
                 QString::fromLatin1(name.data(), qsizetype(name.size())),
-                [problem] { return QStringList{TInputWords::Template(problem)}; }, characters);
+                [problem] {
+                    return QStringList{QString::fromStdString(TInputWords::Template(problem))};
+                },
+                characters);
         }
         const QStringList token{QStringLiteral("‹c›"), QStringLiteral("‹right›"),
                                 QStringLiteral("‹left›")};
         const auto step = [](TBuildReason reason) {
-            return [reason] { return QStringList{TBuildWords::Template(reason)}; };
+            return [reason] {
+                return QStringList{QString::fromStdString(TBuildWords::Template(reason))};
+            };
         };
         AddTableRow("leaf", step(TBuildReason::Leaf), token);
         AddTableRow("node", step(TBuildReason::Node), token);
         AddTableRow(
             "short",
             [] {
-                return QStringList{TBuildWords::Template(TBuildReason::Short, 1),
-                                   TBuildWords::Template(TBuildReason::Short, 2)};
+                return QStringList{
+                    QString::fromStdString(TBuildWords::Template(TBuildReason::Short, 1)),
+                    QString::fromStdString(TBuildWords::Template(TBuildReason::Short, 2))};
             },
             token);
         AddTableRow("ignored", step(TBuildReason::Ignored), token);
         AddTableRow("kept", step(TBuildReason::Kept), {QStringLiteral("‹tree›")});
         AddTableRow("stopped", step(TBuildReason::Stopped), {});
         AddTableRow("no_tree", step(TBuildReason::NoTree), {});
-        AddTableRow("dropped", [] { return QStringList{TBuildWords::DroppedTemplate()}; },
-                    {QStringLiteral("‹n›")});
+        AddTableRow(
+            "dropped",
+            [] { return QStringList{QString::fromStdString(TBuildWords::DroppedTemplate())}; },
+            {QStringLiteral("‹n›")});
     }
 
     void every_table_row_has_the_windows_sentences() {

@@ -15,6 +15,7 @@
 #include "stepswindow/StepsEntry.h"
 #include "stepswindow/StepsTable.h"
 #include "stepswindow/StepsWindow.h"
+#include "tests/AccessibleEvents.h"
 #include "tests/QtTestMain.h"
 #include "widgets/MessageLabel.h"
 #include "widgets/TreePicture.h"
@@ -25,6 +26,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +36,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -147,6 +150,7 @@ private slots:
         window->OwnButton().click();
         QCOMPARE(window->Exercise(), "(a+b)*c");
         Make(window->Conversion(), "WP");
+        window->Conversion().Undo();
         if (closedFirst)
             QTest::keyClick(window, Qt::Key_Escape);
         cleanup();
@@ -156,9 +160,10 @@ private slots:
         QCOMPARE(window->Exercise(), "(a+b)*c");
         QCOMPARE(window->Message().Message(),
                  "Продолжаем упражнение, не законченное в прошлый раз.");
-        // Done, mistakes, hints, solutions shown: the wrong move of the exercise left counts.
-        QCOMPARE(SummaryRow(*window, 0).mid(0, 6),
-                 QStringList({"преобразование", "свои выражения", "1", "1", "0", "1"}));
+        // Done, mistakes, hints, moves undone, solutions shown: the wrong move and the undo of
+        // the exercise left count.
+        QCOMPARE(SummaryRow(*window, 0).mid(0, 7),
+                 QStringList({"преобразование", "свои выражения", "1", "1", "0", "1", "1"}));
         QCOMPARE(window->Summary().rowCount(), 3);
         // The exercise left last is the one resumed; a finished one never is.
         window->NewButton().click();
@@ -180,7 +185,9 @@ private slots:
     void the_summary_is_saved_as_csv() {
         Convert("a+b");
         TPracticeWindow& window = OpenActive();
-        Make(window.Conversion(), "PWPWO");
+        Make(window.Conversion(), "PWP");
+        window.Conversion().Undo();
+        Make(window.Conversion(), "PWO");
         window.Conversion().StepsButton().click();
         QTemporaryDir folder;
         const QString path = folder.filePath("summary.csv");
@@ -193,13 +200,30 @@ private slots:
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QStringList lines = QString::fromUtf8(bytes.mid(3)).split('\n');
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0], "Часть,Уровень,Выполнено,Ошибок,Подсказок,Решение показано,"
-                           "Время");
-        QVERIFY2(lines[1].startsWith("преобразование,свои выражения,1,1,0,1,0:0"),
+        QCOMPARE(lines[0], "Часть,Уровень,Выполнено,Ошибок,Подсказок,Отменено ходов,"
+                           "Решение показано,Время");
+        QVERIFY2(lines[1].startsWith("преобразование,свои выражения,1,1,0,1,1,0:0"),
                  qPrintable(lines[1]));
         QCOMPARE(lines[2], "");
         window.SaveSummary(folder.filePath("missing/summary.csv"));
         QVERIFY(window.Message().Message().startsWith("Итоги не сохранены: "));
+    }
+
+    // A session kept before the moves undone were counted has seven numbers a line; it is read,
+    // with none undone.
+    void a_session_kept_before_undos_were_counted_is_read_with_none_undone() {
+        const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QVERIFY(folder.mkpath("."));
+        QFile file(folder.filePath("practice-session.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("1 2 3 1 0 1 65000\n") > 0);
+        file.close();
+        cleanup();
+        Start();
+        const TPracticeWindow& window = OpenActive();
+        QCOMPARE(window.Summary().rowCount(), 1);
+        QCOMPARE(SummaryRow(window, 0),
+                 QStringList({"построение дерева", "2", "3", "1", "0", "0", "1", "1:05"}));
     }
 
     void outline_menu_offers_practice_beside_the_steps() {
@@ -468,8 +492,9 @@ private slots:
         TPracticeWindow& window = OpenActive();
         for (const int level : {1, 4, 2}) {
             window.Level().setValue(level);
-            QCOMPARE(window.Level().toolTip(), TLevelWords::Meaning(level));
-            QCOMPARE(window.Level().accessibleDescription(), TLevelWords::Meaning(level));
+            const QString meaning = QString::fromStdString(TLevelWords::Meaning(level));
+            QCOMPARE(window.Level().toolTip(), meaning);
+            QCOMPARE(window.Level().accessibleDescription(), meaning);
         }
     }
 
@@ -676,6 +701,31 @@ private slots:
         QCOMPARE(rows, QStringList({"1. *, уровень 1", "2. 0, уровень 2", "3. +, уровень 2",
                                     "4. a, уровень 3", "5. 0, уровень 3"}));
         QVERIFY(node);
+    }
+
+    // What the drill says back in «Пояснение», away from the move just made, is read out as it
+    // changes: a refusal, a hint, an undo.
+    void the_drills_explanation_is_announced_as_it_changes() {
+        // CMakeLists.txt runs this case again on a virtual X server, where Qt tells screen
+        // readers.
+        if (QGuiApplication::platformName() == "offscreen")
+            QSKIP("The offscreen platform tells no screen reader.");
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20'000);
+        Convert("(a+b)*c");
+        TConversionPractice& pane = OpenActive().Conversion();
+        const TMessageLabel& explanation = pane.Feedback().Message();
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<TMessageLabel*>(&explanation))
+                     ->text(QAccessible::Name),
+                 "Пояснение");
+        const TAccessibleEvents events;
+        Make(pane, "WP");
+        QTest::mouseClick(&pane.Feedback().HintButton(), Qt::LeftButton);
+        pane.Undo();
+        const QStringList alerts = events.Alerts(&explanation);
+        QCOMPARE(alerts.size(), 3);
+        QVERIFY2(alerts[0].startsWith("«В запись» не подходит."), qPrintable(alerts[0]));
+        QVERIFY2(alerts[1].startsWith("Подсказка: «В запись»."), qPrintable(alerts[1]));
+        QCOMPARE(alerts[2], explanation.Message());
     }
 
     void words_of_refusals_and_hints_data() {

@@ -1,3 +1,8 @@
+#include "explain/BuildWords.h"
+#include "explain/ConversionWords.h"
+#include "explain/InputWords.h"
+#include "explain/LevelWords.h"
+#include "explain/RewriteWords.h"
 #include "tests/QtTestMain.h"
 #include "translations/Translations.h"
 
@@ -6,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -45,6 +51,15 @@ QList<Message> ReadMessages(const QString& path) {
     return messages;
 }
 
+// Each message as "context: source", sorted.
+QStringList Keys(const QList<Message>& messages) {
+    QStringList keys;
+    for (const Message& message : messages)
+        keys << message.context + QStringLiteral(": ") + message.source;
+    keys.sort();
+    return keys;
+}
+
 QStringList Placeholders(const QString& text) {
     static const QRegularExpression placeholder(QStringLiteral("%(L?[0-9]+|n)"));
     QStringList found;
@@ -55,6 +70,8 @@ QStringList Placeholders(const QString& text) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(std::function<std::string()>)
 
 class TranslationsTest : public QObject {
     Q_OBJECT
@@ -75,8 +92,9 @@ private slots:
                   << QStringLiteral("-source-language") << QStringLiteral("ru_RU")
                   << QStringLiteral("-target-language") << QStringLiteral("en_US")
                   << QStringLiteral("-no-obsolete") << QStringLiteral("-locations")
-                  << QStringLiteral("none") << QStringLiteral("-silent") << QStringLiteral("-ts")
-                  << fresh;
+                  << QStringLiteral("none") << QStringLiteral("-tr-function-alias")
+                  << QStringLiteral(VELMORA_TR_FUNCTION_ALIASES) << QStringLiteral("-silent")
+                  << QStringLiteral("-ts") << fresh;
         QProcess lupdate;
         lupdate.start(QStringLiteral(VELMORA_LUPDATE), arguments);
         QVERIFY(lupdate.waitForFinished(60000));
@@ -84,6 +102,9 @@ private slots:
 
         const QList<Message> messages = ReadMessages(fresh);
         QVERIFY(!messages.isEmpty());
+        // A text that the reading misses, such as a sentence of Qt-free code marked under a name
+        // that lupdate is not told of, would leave its English unused.
+        QCOMPARE(Keys(messages), Keys(ReadMessages(QStringLiteral(VELMORA_TS_FILE))));
         for (const Message& message : messages) {
             const QString where = message.context + QStringLiteral(": ") + message.source;
             QVERIFY2(message.type.isEmpty(),
@@ -95,6 +116,52 @@ private slots:
                          qPrintable(where + QStringLiteral(" → ") + translation));
             }
         }
+    }
+
+    // Qt-free code finds its sentences in the installed catalogue, which the windows' language
+    // fills.
+    void the_explanations_speak_the_windows_language_data() {
+        QTest::addColumn<std::function<std::string()>>("words");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("russian");
+        QTest::newRow("conversion, what")
+            << std::function([] { return TConversionWords::Did(TConversionSteps("a*b+c"), 3); })
+            << "move * to the output; + onto the stack"
+            << "снять * в запись; + в стек";
+        QTest::newRow("conversion, why")
+            << std::function([] { return TConversionWords::Why(TConversionSteps("a-b*c+d"), 5); })
+            << "* binds more tightly than +, and - below it as tightly: grouping from the left, "
+               "*- to the output"
+            << "* связывает сильнее, чем +, а - под ним — так же: группировка слева, снять *- в "
+               "запись";
+        QTest::newRow("build") << std::function([] {
+            return TBuildWords::Template(TBuildReason::Short, 2);
+        }) << "%1: no operand at all — the build stops"
+                               << "%1: нет ни одного операнда — построение остановлено";
+        QTest::newRow("input") << std::function([] {
+            return TInputWords::Cause(TInputProblem::OpenWithoutOperator, '(', 'a');
+        }) << "( after a: an operator is needed"
+                               << "( после a: нужен оператор";
+        QTest::newRow("level") << std::function([] { return TLevelWords::Meaning(1); })
+                               << "Level 1: 3 to 5 operations, no brackets."
+                               << "Уровень 1: от 3 до 5 операций, без скобок.";
+        QTest::newRow("rewrite") << std::function([] {
+            return TRewriteWords::Why({0, TRuleTest::SameLeaves, 'a'});
+        }) << "both operands are the leaf a"
+                                 << "оба операнда — лист a";
+    }
+
+    void the_explanations_speak_the_windows_language() {
+        QFETCH(std::function<std::string()>, words);
+        QFETCH(QString, english);
+        QFETCH(QString, russian);
+        {
+            const TTranslations translations(TLanguage::English);
+            QCOMPARE(QString::fromStdString(words()), english);
+        }
+        QCOMPARE(QString::fromStdString(words()), russian);
+        const TTranslations translations(TLanguage::Russian);
+        QCOMPARE(QString::fromStdString(words()), russian);
     }
 
     // English quotes with “ and ”, never with the Russian « and ».

@@ -1,3 +1,4 @@
+#include "tests/AccessibleEvents.h"
 #include "tests/QtTestMain.h"
 #include "widgets/MarkedText.h"
 #include "widgets/MessageLabel.h"
@@ -69,6 +70,42 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), "Пояснение");
         QCOMPARE(accessible->text(QAccessible::Description), "Готово: (a)-((b)-(c))");
         QCOMPARE(message.Message(), "Готово: (a)-((b)-(c))");
+    }
+
+    // «Пояснение» changes away from the focus, after a click or a key: a screen reader is told at
+    // once, as an alert that reads the new message, and again when the same message is said
+    // again; an emptied label says nothing.
+    void a_message_is_announced_at_each_change_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("alerts");
+        QTest::newRow("a new message")
+            << "Начните с первого знака."
+            << "«В запись» не подходит." << QStringList{"«В запись» не подходит."};
+        QTest::newRow("the same message again")
+            << "«В запись» не подходит."
+            << "«В запись» не подходит." << QStringList{"«В запись» не подходит."};
+        QTest::newRow("emptied") << "Подсказка: «В стек»."
+                                 << "" << QStringList();
+    }
+
+    void a_message_is_announced_at_each_change() {
+        // CMakeLists.txt runs this case again on a virtual X server, where Qt tells screen
+        // readers.
+        if (QGuiApplication::platformName() == "offscreen")
+            QSKIP("The offscreen platform tells no screen reader.");
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20'000);
+        QFETCH(QString, before);
+        QFETCH(QString, message);
+        QFETCH(QStringList, alerts);
+        QWidget window;
+        auto* label = new TMessageLabel("Пояснение", &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        label->SetMessage(before);
+        const TAccessibleEvents events;
+        label->SetMessage(message);
+        QCOMPARE(events.Alerts(label), alerts);
     }
 };
 

@@ -1,5 +1,5 @@
-#include "widgets/Placement.h"
 #include "tests/QtTestMain.h"
+#include "widgets/Placement.h"
 
 // Where the steps window opens beside the main window, as frames on the screen. The main window
 // opens at 368,198; with a window manager its frame is 746 by 601. The steps window wants
@@ -47,6 +47,40 @@ private slots:
         const QRect leftHalf(owner.left(), owner.top(), owner.width() / 2, owner.height());
         if (available.right() - leftHalf.right() >= Least.width())
             QVERIFY(!frame.intersects(leftHalf));
+    }
+
+    // A window opened from a window that has no room beside it leaves that window's controls
+    // uncovered, beside them on the roomier side, where the screen allows.
+    void keeps_the_owners_controls_uncovered_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QRect>("keep");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("1280x1024: the practice window over the main window's right half")
+            << QRect(0, 0, 1280, 1024) << QRect(741, 198, 539, 671) << QRect(753, 260, 515, 120)
+            << QRect(0, 198, 741, 671);
+        QTest::newRow("the controls at the left: to their right")
+            << QRect(0, 0, 1024, 768) << QRect(200, 100, 700, 600) << QRect(220, 150, 250, 200)
+            << QRect(470, 97, 554, 671);
+        QTest::newRow("the controls at the right: to their left")
+            << QRect(0, 0, 1024, 768) << QRect(100, 100, 800, 600) << QRect(550, 150, 300, 200)
+            << QRect(0, 97, 550, 671);
+        QTest::newRow("too narrow either side: the least width at the right edge")
+            << QRect(0, 0, 1024, 768) << QRect(100, 100, 800, 600) << QRect(300, 150, 400, 200)
+            << QRect(574, 97, 450, 671);
+    }
+
+    void keeps_the_owners_controls_uncovered() {
+        QFETCH(QRect, available);
+        QFETCH(QRect, owner);
+        QFETCH(QRect, keep);
+        QFETCH(QRect, placed);
+        const QRect frame = PlaceBeside(available, owner, Wanted, Least, keep);
+        QCOMPARE(frame, placed);
+        QVERIFY(available.contains(frame));
+        if (std::max(available.right() - keep.right(), keep.left() - available.left()) >=
+            Least.width())
+            QVERIFY(!frame.intersects(keep));
     }
 };
 

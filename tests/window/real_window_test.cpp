@@ -603,6 +603,25 @@ private slots:
         QVERIFY(
             !PracticeControl(QStringLiteral("label"), QStringLiteral("Ошибок: 1")).Path.isEmpty());
 
+        // «Показать ход решения» opens the steps window where the moves and the record stay in
+        // sight, though it was closed last over the practice window, beside the main window.
+        QVERIFY(Click(Extents(PracticeControl(QStringLiteral("push button"),
+                                              QStringLiteral("Показать ход решения")))));
+        const xcb_window_t shown = Shown(QStringLiteral("Ход решения"));
+        QVERIFY(shown);
+        QTRY_VERIFY(Frame(shown).isValid());
+        QTest::qWait(300);
+        for (const char* move : {"В запись", "В стек", "Снять в запись", "Убрать (", "Пропустить"})
+            QVERIFY2(!Frame(shown).intersects(Extents(
+                         PracticeControl(QStringLiteral("push button"), QString::fromUtf8(move)))),
+                     move);
+        QVERIFY(!Frame(shown).intersects(
+            Extents(PracticeControl(QStringLiteral("text"), QStringLiteral("Записано")))));
+        QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(shown)}));
+        QVERIFY(Xdotool({"key", "Escape"}));
+        QTRY_COMPARE(VisibleWindows(), windows + 1);
+
+        QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(practice)}));
         QVERIFY(Xdotool({"key", "Escape"}));
         QTRY_COMPARE(VisibleWindows(), windows);
     }

@@ -164,7 +164,8 @@ private slots:
         QVERIFY(pages.front().contains(QStringLiteral("Лист упражнений")));
         QVERIFY(pages.front().contains(
             QStringLiteral("Уровень %1, упражнений: %2").arg(level).arg(count)));
-        QVERIFY(pages.front().simplified().contains(TLevelWords::Meaning(level)));
+        QVERIFY(pages.front().simplified().contains(
+            QString::fromStdString(TLevelWords::Meaning(level))));
         QVERIFY(pages.front().contains(QStringLiteral("Имя и фамилия:")));
         QVERIFY(pages.front().contains(QStringLiteral("Дата:")));
         qsizetype answersFrom = 0;
