@@ -25,5 +25,5 @@ test('writes every translation of velmora_en.ts into its JSON file', () => {
     assert.equal(contexts.TConversionWords['): операторы уровня в запись, ( убрать'],
         "): the level's operators to the output, ( dropped");
     assert.equal(contexts.TMainForm['Преобразовать в дерево'], 'Convert to tree');
-    assert.equal(contexts.TBuildPane['&Вперёд'], '&Forward');
+    assert.equal(contexts.TStepper['&Вперёд'], '&Forward');
 });
