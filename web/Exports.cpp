@@ -6,6 +6,10 @@
 #include "cli/CompactOutline.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
+#include "explain/Catalogue.h"
+#include "explain/EnglishCatalogue.h"
+#include "explain/InputWords.h"
+#include "input/Guard.h"
 #include "practice/ExerciseGenerator.h"
 
 #include <charconv>
@@ -120,6 +124,44 @@ EMSCRIPTEN_KEEPALIVE int velmora_answer(const char* line, std::size_t size) {
 EMSCRIPTEN_KEEPALIVE int velmora_answer_exercise() {
     TModule& module = Module();
     return Answer(module.Exercises ? module.Exercises->Next() : std::string());
+}
+
+// The key filter's decision on a key typed at the end of the text: the key as let through (0 when
+// swallowed), why it was swallowed (a TInputProblem) and the character compared with, a byte
+// each from the lowest.
+EMSCRIPTEN_KEEPALIVE int velmora_decide_key(const char* text, std::size_t size, int key) {
+    const TKeyDecision decision = DecideKey({text, size}, static_cast<char>(key));
+    return static_cast<unsigned char>(decision.Key) | static_cast<int>(decision.Why) << 8 |
+           static_cast<unsigned char>(decision.Compared) << 16;
+}
+
+// Why the convert command is disabled for the text (a TInputProblem), 0 when it is enabled.
+EMSCRIPTEN_KEEPALIVE int velmora_convert_blocker(const char* text, std::size_t size) {
+    return static_cast<int>(ConvertBlocker({text, size}).Why);
+}
+
+// The language of the words: English (1) or Russian (0), the sentences' own.
+EMSCRIPTEN_KEEPALIVE void velmora_set_language(int english) {
+    InstallCatalogue(english != 0 ? &EnglishCatalogue() : nullptr);
+}
+
+// Why the key filter swallows the key typed at the end of the text, in words. `typed` is the
+// character as typed, `kind` what Unicode says of it (a TTypedKind), for a key beyond ASCII.
+EMSCRIPTEN_KEEPALIVE void velmora_refusal_words(const char* text, std::size_t size, int key,
+                                                int typed, int kind) {
+    const TKeyDecision decision = DecideKey({text, size}, static_cast<char>(key));
+    Module().Text =
+        typed > 0x7F && decision.Why == TInputProblem::ForeignChar
+            ? TInputWords::ForeignKey(static_cast<char32_t>(typed), static_cast<TTypedKind>(kind))
+            : TInputWords::Cause(decision.Why, static_cast<char>(key), decision.Compared);
+}
+
+// Why the convert command is disabled for the text, in words; nothing when it is enabled.
+EMSCRIPTEN_KEEPALIVE void velmora_blocker_words(const char* text, std::size_t size) {
+    const std::string_view view(text, size);
+    const TConvertBlock block = ConvertBlocker(view);
+    Module().Text =
+        block.Why == TInputProblem::None ? std::string() : TInputWords::Block(block, view);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velmora_text() {

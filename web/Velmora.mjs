@@ -2,6 +2,18 @@
 // as bytes and answers come out as bytes, the companion's JSON Lines to the byte.
 import createVelmoraModule from './velmora-module.mjs';
 
+// What Unicode says of a character typed beyond ASCII, as the module's TTypedKind counts: one that
+// no font shows, a Cyrillic letter, another letter, or another printable character.
+export const TypedKind = Object.freeze({ Unprintable: 0, CyrillicLetter: 1, OtherLetter: 2, NotLetter: 3 });
+
+export function typedKind(character) {
+    if (/^\p{C}$/u.test(character))
+        return TypedKind.Unprintable;
+    if (/^\p{Script=Cyrillic}$/u.test(character) && /^\p{L}$/u.test(character))
+        return TypedKind.CyrillicLetter;
+    return /^\p{L}$/u.test(character) ? TypedKind.OtherLetter : TypedKind.NotLetter;
+}
+
 // What a command line asks for, as the module counts the actions.
 export const Action = Object.freeze({ Answer: 0, Help: 1, Version: 2, Usage: 3 });
 
@@ -42,6 +54,39 @@ export class Velmora {
         return { answered: answered === 1, bytes: this.#text() };
     }
 
+    // The key filter's decision on a key (a byte) typed at the end of the text (bytes): the key
+    // let through, 0 when swallowed, why (an input problem's number) and the character compared.
+    decideKey(text, key) {
+        const decision = this.#withBytes(text, (at, size) =>
+            this.#module._velmora_decide_key(at, size, key));
+        return { key: decision & 0xff, why: (decision >> 8) & 0xff, compared: decision >>> 16 };
+    }
+
+    // Whether the convert command is enabled for the text (bytes), and if not, why.
+    convertBlocker(text) {
+        return this.#withBytes(text, (at, size) => this.#module._velmora_convert_blocker(at, size));
+    }
+
+    // The language of the words: 'en' or 'ru'.
+    setLanguage(language) {
+        this.#module._velmora_set_language(language === 'en' ? 1 : 0);
+    }
+
+    // Why the key filter swallowed a key typed at the end of the text, in words: the key as a
+    // byte, the character as typed, and for one beyond ASCII what Unicode says of it
+    // (TypedKind).
+    refusalWords(text, key, typed, kind) {
+        this.#withBytes(text, (at, size) =>
+            this.#module._velmora_refusal_words(at, size, key, typed, kind));
+        return new TextDecoder().decode(this.#text());
+    }
+
+    // Why the convert command is disabled for the text, in words; "" when it is enabled.
+    blockerWords(text) {
+        this.#withBytes(text, (at, size) => this.#module._velmora_blocker_words(at, size));
+        return new TextDecoder().decode(this.#text());
+    }
+
     // Calls work with the bytes copied into the module's memory for the time of the call.
     #withBytes(bytes, work) {
         const at = this.#module._malloc(Math.max(bytes.length, 1)) >>> 0;
@@ -72,6 +117,17 @@ function concatenate(parts) {
         at += part.length;
     }
     return whole;
+}
+
+// A text as the window holds it: a byte a character, a character beyond Latin-1 as '?', as Qt
+// turns a text into Latin-1.
+export function bytesOf(text) {
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) {
+        const code = text.charCodeAt(i);
+        bytes[i] = code <= 0xff ? code : 0x3f;
+    }
+    return bytes;
 }
 
 // Loads the module; settings go to emscripten's loader (wasmBinary, locateFile).
