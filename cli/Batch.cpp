@@ -38,6 +38,9 @@ void WriteTree(const TTree& tree, TKey outlineKey, TKey infixKey, const TOptions
         writer.String(KeyName(infixKey), tree.ToInfix());
 }
 
+// The reason of an answer that did not fit in memory.
+constexpr std::string_view OutOfMemory = "out of memory";
+
 // Lines up to this size take a few megabytes at most; what a longer one took is given back to the
 // system.
 constexpr std::size_t LongLine = 64 * 1024;
@@ -49,8 +52,13 @@ void GiveBack(TCompactOutline& outline, bool longLine) noexcept {
     outline.Trim();
     TBlockArena::Tree().Trim();
     TBlockArena::Stack().Trim();
+#ifdef __GLIBC__
     if (longLine)
         malloc_trim(0);
+#else
+    // WebAssembly's memory never shrinks: what is freed stays for the next line.
+    static_cast<void>(longLine);
+#endif
 }
 
 } // namespace
@@ -129,6 +137,30 @@ void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline
     WriteTree(tree, TKey::SimplifiedOutline, TKey::SimplifiedInfix, options, outline, writer);
 }
 
+bool WriteWholeAnswer(std::string_view line, const TOptions& options, TCompactOutline& outline,
+                      TAnswerWriter& writer) {
+    // The last line's failure may have used the reserve that lets the next one fail cleanly.
+    RenewExceptionReserve();
+    writer.Begin();
+    bool answered = true;
+    try {
+        WriteAnswer(line, options, outline, writer);
+    } catch (const std::bad_alloc&) {
+        // Whatever the line held is released by now.
+        answered = false;
+    } catch (const std::length_error&) {
+        // The records of the steps count in 32 bits: a line of 2 GiB or more, which would take
+        // tens of gigabytes for them, does not fit in them.
+        answered = false;
+    }
+    if (answered)
+        writer.End();
+    else
+        writer.Fail(OutOfMemory);
+    GiveBack(outline, line.size() > LongLine);
+    return answered;
+}
+
 namespace {
 
 // Answers one line, or its lack when it did not fit in memory to be read, and returns whether it
@@ -137,32 +169,22 @@ namespace {
 bool AnswerLine(std::string_view line, bool fits, std::string_view name, std::size_t number,
                 const TOptions& options, TCompactOutline& outline, TAnswerWriter& writer,
                 TOutput& output) {
-    // The last line's failure may have used the reserve that lets the next one fail cleanly.
-    RenewExceptionReserve();
-    writer.Begin();
-    bool answered = fits;
-    if (answered) {
-        try {
-            WriteAnswer(line, options, outline, writer);
-        } catch (const std::bad_alloc&) {
-            // Whatever the line held is released by now.
-            answered = false;
-        } catch (const std::length_error&) {
-            // The records of the steps count in 32 bits: a line of 2 GiB or more, which would
-            // take tens of gigabytes for them, does not fit in them.
-            answered = false;
-        }
-    }
-    if (answered) {
-        writer.End();
+    bool answered = false;
+    if (fits) {
+        answered = WriteWholeAnswer(line, options, outline, writer);
     } else {
-        writer.Fail("out of memory");
+        RenewExceptionReserve();
+        writer.Begin();
+        writer.Fail(OutOfMemory);
+        GiveBack(outline, true);
+    }
+    if (!answered) {
         char digits[24];
         const std::to_chars_result end =
             std::to_chars(std::begin(digits), std::end(digits), number);
-        Complain(output, {name, ":", std::string_view(digits, end.ptr), ": out of memory"});
+        Complain(output, {name, ":", std::string_view(digits, std::size_t(end.ptr - digits)), ": ",
+                          OutOfMemory});
     }
-    GiveBack(outline, !fits || line.size() > LongLine);
     return answered;
 }
 

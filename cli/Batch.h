@@ -19,6 +19,12 @@ namespace batch {
 void WriteAnswer(std::string_view line, const TOptions& options, TCompactOutline& outline,
                  TAnswerWriter& writer);
 
+// Writes the whole answer to one line, or, when the line runs out of memory, an answer that ends
+// with the key error; returns whether the line was answered. What the line took is given back
+// after it.
+bool WriteWholeAnswer(std::string_view line, const TOptions& options, TCompactOutline& outline,
+                      TAnswerWriter& writer);
+
 // Answers every line of the file descriptor, one JSON object a line, and returns whether every
 // line was read and answered. A line that runs out of memory is answered with the key error and
 // reported on standard error, under the given name as messages show it, and the next line is

@@ -34,8 +34,7 @@ std::size_t CapacityAfter(std::size_t capacity) noexcept {
 } // namespace
 
 TLineReader::TLineReader(int fd, std::function<void()> beforeRead)
-    : FFd(fd), FBeforeRead(std::move(beforeRead)),
-      FBuffer(std::make_unique_for_overwrite<char[]>(BufferSize)) {}
+    : FFd(fd), FBeforeRead(std::move(beforeRead)), FBuffer(new char[BufferSize]) {}
 
 TLineReader::~TLineReader() {
     std::free(FLong);

@@ -38,6 +38,8 @@ void WaitUntilWritable(int fd) noexcept {
 
 TOutput::TOutput(int fd) noexcept : FFd(fd), FRegular(IsRegularFile(fd)) {}
 
+TOutput::TOutput(std::string& gathered) noexcept : FFd(-1), FGathered(&gathered), FRegular(false) {}
+
 void TOutput::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         if (FUsed == FBuffer.size())
@@ -50,6 +52,11 @@ void TOutput::Write(std::string_view bytes) {
 }
 
 void TOutput::Flush() {
+    if (FGathered) {
+        FGathered->append(FBuffer.data(), FUsed);
+        FUsed = 0;
+        return;
+    }
     // After whole lines, other writers may have added to the file (messages on standard error,
     // with 2>&1): the lines written from here on start where the next write goes.
     if (FRegular && FUsed > 0 && FWrittenEnd.load() == FWholeEnd.load()) {

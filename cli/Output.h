@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <sys/types.h>
 
@@ -21,6 +22,9 @@ struct TWriteError {
 class TOutput {
 public:
     explicit TOutput(int fd) noexcept;
+    // Gathers the bytes at the end of the string instead of writing them anywhere: answers asked
+    // for by a caller in the same process, as the web module's are.
+    explicit TOutput(std::string& gathered) noexcept;
     TOutput(const TOutput&) = delete;
     TOutput& operator=(const TOutput&) = delete;
 
@@ -42,6 +46,7 @@ private:
     void Written(std::string_view bytes) noexcept;
 
     int FFd;
+    std::string* FGathered = nullptr;
     bool FRegular;
     // Offsets in the regular file: the end of the last whole line written, and the end of what
     // was written; equal while no line is written in part.

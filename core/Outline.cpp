@@ -42,7 +42,9 @@ std::size_t TOutline::SparePageCount() noexcept {
 std::unique_ptr<TOutline::TPage> TOutline::TakePage() {
     TSpare& spare = SparePages();
     if (!spare.First)
-        return std::make_unique_for_overwrite<TPage>();
+        // Left uninitialised, as the items are written before they are read; the web module's
+        // standard library lacks make_unique_for_overwrite.
+        return std::unique_ptr<TPage>(new TPage);
     std::unique_ptr<TPage> page(spare.First);
     spare.First = page->NextSpare;
     --spare.Count;

@@ -12,8 +12,10 @@ constexpr std::size_t Limit = std::numeric_limits<std::uint32_t>::max() - 1;
 } // namespace
 
 void TBuildSteps::Reserve(std::string_view postfix) {
-    const auto tokens = static_cast<std::size_t>(
-        std::ranges::count_if(postfix, [](char c) { return static_cast<unsigned char>(c) > ' '; }));
+    const auto tokens =
+        static_cast<std::size_t>(std::count_if(postfix.begin(), postfix.end(), [](char c) {
+            return static_cast<unsigned char>(c) > ' ';
+        }));
     FRows.reserve(FRows.size() + tokens + 1);
     FTrees.reserve(FTrees.size() + tokens);
 }

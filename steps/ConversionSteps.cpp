@@ -123,8 +123,8 @@ TConversionSteps::TConversionSteps(std::string_view infix) {
     FWrittenEnds.resize(infix.size() + 1);
     FReasons.resize(infix.size() + 1);
     // Every '(' and every operator is pushed once, and nothing else is.
-    FEntries.reserve(static_cast<std::size_t>(
-        std::ranges::count_if(infix, [](char c) { return c == '(' || chars::IsOperator(c); })));
+    FEntries.reserve(static_cast<std::size_t>(std::count_if(
+        infix.begin(), infix.end(), [](char c) { return c == '(' || chars::IsOperator(c); })));
     TRecorder recorder(*this);
     FPostfix = InfixToPostfix(FInfix, recorder);
 }
@@ -197,7 +197,7 @@ TConversionSteps::TStackTop TConversionSteps::Stack(std::size_t step, std::size_
     TIndex entry = FTops.at(step);
     for (; entry != None && stack.Entries.size() < limit; entry = FEntries[entry].Below)
         stack.Entries += FEntries[entry].Value;
-    std::ranges::reverse(stack.Entries);
+    std::reverse(stack.Entries.begin(), stack.Entries.end());
     stack.Omitted = entry == None ? 0 : FEntries[entry].Depth;
     return stack;
 }

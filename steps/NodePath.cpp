@@ -4,11 +4,12 @@
 
 TNodePath::TNodePath(std::span<const TStep> steps) noexcept : FLength(steps.size()) {
     if (!Elided()) {
-        std::ranges::copy(steps, FSteps.begin());
+        std::copy(steps.begin(), steps.end(), FSteps.begin());
         return;
     }
-    std::ranges::copy(steps.first(Kept), FSteps.begin());
-    std::ranges::copy(steps.last(Kept), FSteps.begin() + Kept);
+    const std::span<const TStep> head = steps.first(Kept);
+    const std::span<const TStep> tail = steps.last(Kept);
+    std::copy(tail.begin(), tail.end(), std::copy(head.begin(), head.end(), FSteps.begin()));
 }
 
 std::span<const TNodePath::TStep> TNodePath::Head() const noexcept {

@@ -12,7 +12,7 @@ TRewritePlaces::TRewritePlaces(const TTree& tree, const TSimplificationSteps& st
     std::vector<std::pair<std::size_t, std::size_t>> byNode(steps.Count());
     for (std::size_t rewrite = 0; rewrite < steps.Count(); ++rewrite)
         byNode[rewrite] = {steps.At(rewrite), rewrite};
-    std::ranges::sort(byNode);
+    std::sort(byNode.begin(), byNode.end());
 
     using TStep = TNodePath::TStep;
     struct Visit {

@@ -107,8 +107,9 @@ TTreeLayout::TTreeLayout(const TOutline& outline)
             FX[i] += FX[FParents[i]];
     if (FX.empty())
         return;
-    const auto [least, most] = std::ranges::minmax(FX);
+    const auto [least, most] = std::minmax_element(FX.begin(), FX.end());
+    const std::int64_t left = *least;
+    FWidth = *most - left;
     for (std::int64_t& x : FX)
-        x -= least;
-    FWidth = most - least;
+        x -= left;
 }

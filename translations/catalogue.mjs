@@ -5,25 +5,12 @@
 // {context: {source: translation}}, for a page's own captions.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename } from 'node:path';
+import { Decoded } from './XmlText.mjs';
 
 const [tsPath, cppPath, jsonPath] = process.argv.slice(2);
 if (!tsPath || !cppPath || !jsonPath) {
     console.error('usage: node catalogue.mjs velmora_en.ts catalogue.cpp catalogue.json');
     process.exit(2);
-}
-
-const entities = { lt: '<', gt: '>', amp: '&', quot: '"', apos: "'" };
-
-function Decoded(text) {
-    return text.replace(/&(#x[0-9a-fA-F]+|#[0-9]+|[a-z]+);/g, (whole, name) => {
-        if (name.startsWith('#x'))
-            return String.fromCodePoint(parseInt(name.slice(2), 16));
-        if (name.startsWith('#'))
-            return String.fromCodePoint(parseInt(name.slice(1), 10));
-        if (!(name in entities))
-            throw new Error(`unknown entity ${whole}`);
-        return entities[name];
-    });
 }
 
 // The finished translations of a Linguist file; an unfinished or vanished one is left out, so

@@ -1791,4 +1791,27 @@ Mistakes: %2, hints: %3, moves undone: %4, time: %5.</translation>
         <translation>%1 (does not simplify)</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Преобразование…</source>
+        <translation>Converting…</translation>
+    </message>
+    <message>
+        <source>Не хватило памяти: текст слишком длинный.</source>
+        <translation>Out of memory: the text is too long.</translation>
+    </message>
+    <message>
+        <source>Показаны первые %1 из %2 символов; «Копировать» берёт весь текст.</source>
+        <translation>The first %1 of %2 characters are shown; “Copy” takes the whole text.</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Скопировано символов: %1.</source>
+        <translation>Characters copied: %1.</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 #include "tests/QtTestMain.h"
 #include "translations/Translations.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -86,8 +87,14 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(VELMORA_TS_FILE), fresh));
         QFile::setPermissions(fresh, QFile::ReadOwner | QFile::WriteOwner);
         QStringList arguments;
-        for (const QString& folder : QStringLiteral(VELMORA_TRANSLATED_FOLDERS).split(u','))
-            arguments << QStringLiteral(VELMORA_SOURCE_DIR "/") + folder;
+        for (const QString& folder : QStringLiteral(VELMORA_TRANSLATED_FOLDERS).split(u',')) {
+            const QDir directory(QStringLiteral(VELMORA_SOURCE_DIR "/") + folder);
+            arguments << directory.path();
+            // lupdate finds the web page's scripts only when they are named.
+            for (const QString& script :
+                 directory.entryList({QStringLiteral("*.mjs")}, QDir::Files))
+                arguments << directory.filePath(script);
+        }
         arguments << QStringLiteral("-extensions") << QStringLiteral("cpp,h,ui")
                   << QStringLiteral("-source-language") << QStringLiteral("ru_RU")
                   << QStringLiteral("-target-language") << QStringLiteral("en_US")
