@@ -192,4 +192,22 @@ describe('accessibility', () => {
             });
         }
     }
+
+    // From the narrowest phone to a wide desktop, every drill fits the width: nothing runs off
+    // sideways, and the moves stay whole on the screen.
+    for (const width of [360, 1920]) {
+        test(`every drill fits ${width} px`, async () => {
+            const { context, page } = await openSite(browser, site.address,
+                                                     { fragment: Practice, width, height: 800 });
+            for (const drill of [0, 1, 2]) {
+                await page.click(`#practice-tab-${drill}`);
+                assert.ok(await page.evaluate(() =>
+                    document.documentElement.scrollWidth <= window.innerWidth), `drill ${drill}`);
+                for (const box of await page.$$eval(`#practice-panel-${drill} button`, (buttons) =>
+                    buttons.filter((button) => !button.hidden).map((button) => button.getBoundingClientRect().right)))
+                    assert.ok(box <= width, `drill ${drill}`);
+            }
+            await context.close();
+        });
+    }
 });
