@@ -39,9 +39,13 @@ describe('the drills by keyboard alone', () => {
         await page.focus('#practice-tab-0');
         await page.keyboard.press('ArrowRight');
         assert.equal(await focused(page), 'practice-tab-1');
-        assert.equal(await page.isVisible('#practice-panel-1'), true);
+        // Only the chosen tab's drill is shown.
+        const shown = () => page.$$eval('[role="tabpanel"]', (panels) =>
+            panels.map((panel) => panel.checkVisibility()));
+        assert.deepEqual(await shown(), [false, true, false]);
         await page.keyboard.press('ArrowLeft');
         assert.equal(await focused(page), 'practice-tab-0');
+        assert.deepEqual(await shown(), [true, false, false]);
         await page.keyboard.press('Tab');
         assert.equal(await focused(page), await page.textContent('#practice-panel-0 .move >> nth=0'));
 
