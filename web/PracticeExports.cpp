@@ -26,6 +26,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -380,6 +381,23 @@ EMSCRIPTEN_KEEPALIVE void velmora_practice_summary() {
                 ",\"milliseconds\":" + std::to_string(tally.Milliseconds) + '}';
     }
     practice.Text = rows + ']';
+}
+
+// The session as a text of its own (TPracticeSession::Saved), for the page to keep between
+// visits.
+EMSCRIPTEN_KEEPALIVE void velmora_practice_saved() {
+    TPractice& practice = Practice();
+    practice.Text = practice.Session.Saved();
+}
+
+// Takes up the session that velmora_practice_saved wrote; returns 0 and keeps the session for a
+// text that it could not have written.
+EMSCRIPTEN_KEEPALIVE int velmora_practice_restore(const char* text, std::size_t size) {
+    std::optional<TPracticeSession> session = TPracticeSession::Read({text, size});
+    if (!session)
+        return 0;
+    Practice().Session = std::move(*session);
+    return 1;
 }
 
 // What a level asks, in words; nothing for a level that does not exist.

@@ -142,6 +142,18 @@ export class Velmora {
         return JSON.parse(this.#practiceText());
     }
 
+    // The session as a text to keep, and taken up again; false for a text that practiceSaved
+    // could not have written, which leaves the session as it was.
+    practiceSaved() {
+        this.#module._velmora_practice_saved();
+        return this.#practiceText();
+    }
+
+    practiceRestore(text) {
+        return this.#withBytes(new TextEncoder().encode(text), (at, size) =>
+            this.#module._velmora_practice_restore(at, size)) === 1;
+    }
+
     // What a level asks, in words.
     levelWords(level) {
         this.#module._velmora_practice_level_words(level);

@@ -96,4 +96,15 @@ test('what the page could pass wrongly is refused without harm', () => {
     const tally = velmora.practiceSummary().find((row) => row.drill === Drill.Build && row.level === 3);
     const earlier = before.find((row) => row.drill === Drill.Build && row.level === 3);
     assert.equal(tally.milliseconds - (earlier?.milliseconds ?? 0), 1000);
+    // The session kept as text is taken up again whole; a text that it could not be is refused
+    // and changes nothing.
+    const saved = velmora.practiceSaved();
+    const summary = velmora.practiceSummary();
+    for (const broken of ['x', '0 1 2', '9 1 1 0 0 0 0 0\n', '\u0000'.repeat(9)])
+        assert.equal(velmora.practiceRestore(broken), false);
+    assert.deepEqual(velmora.practiceSummary(), summary);
+    assert.equal(velmora.practiceRestore(''), true);
+    assert.deepEqual(velmora.practiceSummary(), []);
+    assert.equal(velmora.practiceRestore(saved), true);
+    assert.deepEqual(velmora.practiceSummary(), summary);
 });

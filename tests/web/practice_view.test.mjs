@@ -79,6 +79,10 @@ describe('the drills by keyboard alone', () => {
         const rows = await summaryRows(page);
         assert.deepEqual(rows[0], ['преобразование', '1', '0', '1', '1', '1', '0', rows[0][7]]);
         assert.equal(await page.textContent('#practice-panel-0 .mistakes'), 'Ошибок: 0');
+        // The browser keeps the session for the next visit.
+        await page.reload();
+        await page.waitForSelector('body[data-ready]');
+        assert.deepEqual((await summaryRows(page))[0].slice(0, 7), rows[0].slice(0, 7));
         assert.deepEqual(errors, []);
         await context.close();
     });

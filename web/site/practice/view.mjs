@@ -8,6 +8,27 @@ import { showSummary } from './summary.mjs';
 import { Texts, minutes, said } from './texts.mjs';
 
 const element = (id) => document.getElementById(id);
+const Stored = 'velmora-practice-session';
+
+// The session is kept in the browser between visits, as the practice window keeps it between
+// runs; where storage is off, it lasts as long as the page.
+function keepSession(velmora) {
+    try {
+        localStorage.setItem(Stored, velmora.practiceSaved());
+    } catch {
+        // Not kept where storage is off or full.
+    }
+}
+
+function takeUpSession(velmora) {
+    try {
+        const kept = localStorage.getItem(Stored);
+        if (kept !== null)
+            velmora.practiceRestore(kept);
+    } catch {
+        // Storage is off: the session starts empty.
+    }
+}
 
 export function startPractice(velmora) {
     const view = element('practice-view');
@@ -25,9 +46,11 @@ export function startPractice(velmora) {
         since = view.hidden || document.hidden ? null : performance.now();
     };
 
-    const showTable = () =>
+    const showTable = () => {
+        keepSession(velmora);
         showSummary(element('practice-summary'), element('practice-summary-title'),
                     velmora.practiceSummary());
+    };
 
     const finished = (drill) => (state) => {
         bank();
@@ -150,6 +173,7 @@ export function startPractice(velmora) {
     window.addEventListener('popstate', followView);
     document.addEventListener('visibilitychange', bank);
 
+    takeUpSession(velmora);
     choose(0);
     newExercise();
     retell();
