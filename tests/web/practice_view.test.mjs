@@ -116,6 +116,9 @@ describe('the drills by keyboard alone', () => {
     test('the simplification takes a node and a rule from its lists, in English too', async () => {
         const { context, page, errors } = await openSite(browser, site.address,
                                                          { fragment: Practice, locale: 'en-US' });
+        // Level 4 always leaves rewrites to make: the refusal is about the node tried.
+        await page.selectOption('#practice-level', '4');
+        await page.click('#practice-new');
         await page.focus('#practice-tab-2');
         await page.keyboard.press('Enter');
         assert.equal(await page.isVisible('#practice-panel-2'), true);
