@@ -1,8 +1,8 @@
 #include "practicewindow/BuildPractice.h"
 
 #include "core/Outline.h"
+#include "explain/PracticeWords.h"
 #include "practicewindow/DrillFeedback.h"
-#include "practicewindow/PracticeWords.h"
 #include "widgets/KeyHint.h"
 #include "widgets/MarkedText.h"
 #include "widgets/MessageLabel.h"
@@ -74,11 +74,13 @@ TBuildPractice::TBuildPractice(QWidget* parent)
           *this, *FFeedback,
           {[](const TBuildCue& refusal, TBuildMove move) {
                return tr("«%1» не подходит. %2")
-                   .arg(Caption(move), TPracticeWords::Sentence(TPracticeWords::Cue(refusal)));
+                   .arg(Caption(move), QString::fromStdString(
+                                           TPracticeWords::Sentence(TPracticeWords::Cue(refusal))));
            },
            [](const TBuildCue& cue) {
                return tr("Подсказка: «%1». %2")
-                   .arg(Caption(cue.Move), TPracticeWords::Sentence(TPracticeWords::Cue(cue)));
+                   .arg(Caption(cue.Move),
+                        QString::fromStdString(TPracticeWords::Sentence(TPracticeWords::Cue(cue))));
            }},
           [this] { Show(); }, [this] { emit Finished(); }) {
     FPicture->setAccessibleName(tr("Стек деревьев, вершина справа"));
@@ -130,9 +132,11 @@ void TBuildPractice::Show() {
     }
     QStringList tops;
     if (Drill()->Depth() >= 1)
-        tops << tr("Верхнее: %1").arg(TPracticeWords::Tree(Drill()->Tree(0)));
+        tops << tr("Верхнее: %1")
+                    .arg(QString::fromStdString(TPracticeWords::Tree(Drill()->Tree(0))));
     if (Drill()->Depth() >= 2)
-        tops << tr("второе сверху: %1").arg(TPracticeWords::Tree(Drill()->Tree(1)));
+        tops << tr("второе сверху: %1")
+                    .arg(QString::fromStdString(TPracticeWords::Tree(Drill()->Tree(1))));
     if (Drill()->Depth() > ShownTrees)
         tops << tr("на рисунке %1 верхних из %2").arg(ShownTrees).arg(Drill()->Depth());
     FTops->SetMessage(tops.join(QStringLiteral("; ")));

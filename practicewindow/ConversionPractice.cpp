@@ -1,7 +1,7 @@
 #include "practicewindow/ConversionPractice.h"
 
+#include "explain/PracticeWords.h"
 #include "practicewindow/DrillFeedback.h"
-#include "practicewindow/PracticeWords.h"
 #include "widgets/KeyHint.h"
 #include "widgets/MarkedText.h"
 #include "widgets/MessageLabel.h"
@@ -53,11 +53,13 @@ TConversionPractice::TConversionPractice(QWidget* parent)
           *this, *FFeedback,
           {[](const TConversionCue& refusal, TConversionMove move) {
                return tr("«%1» не подходит. %2")
-                   .arg(Caption(move), TPracticeWords::Refusal(refusal, move));
+                   .arg(Caption(move),
+                        QString::fromStdString(TPracticeWords::Refusal(refusal, move)));
            },
            [](const TConversionCue& cue) {
                return tr("Подсказка: «%1». %2")
-                   .arg(Caption(cue.Move), TPracticeWords::Sentence(TPracticeWords::Cue(cue)));
+                   .arg(Caption(cue.Move),
+                        QString::fromStdString(TPracticeWords::Sentence(TPracticeWords::Cue(cue))));
            }},
           [this] { Show(); }, [this] { emit Finished(); }) {
     FStack->setAccessibleName(tr("Стек"));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "practicewindow/DrillAttempt.h"
+#include "explain/PracticeWords.h"
+#include "practice/DrillAttempt.h"
 #include "practicewindow/DrillFeedback.h"
-#include "practicewindow/PracticeWords.h"
 
 #include <QPushButton>
 #include <QShortcut>
@@ -65,7 +65,7 @@ public:
     void Undo() {
         if (!FAttempt.Undo())
             return;
-        FFeedback.SetMessage(TPracticeWords::Undone());
+        FFeedback.SetMessage(QString::fromStdString(TPracticeWords::Undone()));
         FShow();
     }
 

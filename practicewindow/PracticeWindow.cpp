@@ -3,12 +3,12 @@
 #include "core/UTree.h"
 #include "explain/InputWords.h"
 #include "explain/LevelWords.h"
+#include "explain/PracticeWords.h"
 #include "input/Diagnosis.h"
 #include "practice/ExerciseLevels.h"
 #include "practicewindow/BuildPractice.h"
 #include "practicewindow/ConversionPractice.h"
 #include "practicewindow/DrillFeedback.h"
-#include "practicewindow/PracticeWords.h"
 #include "practicewindow/SessionTable.h"
 #include "practicewindow/SimplifyPractice.h"
 #include "widgets/FlowLayout.h"
@@ -170,14 +170,14 @@ TPracticeWindow::TPracticeWindow(QWidget* owner)
     });
     connect(FBuild, &TBuildPractice::Finished, this, [this] {
         Finish(TDrillKind::Build, FBuild->Mistakes(), FBuild->Hints(), FBuild->Undone(),
-               TPracticeWords::Tree(FBuild->Drill()->Tree(0)));
+               QString::fromStdString(TPracticeWords::Tree(FBuild->Drill()->Tree(0))));
     });
     connect(FSimplification, &TSimplifyPractice::Finished, this, [this] {
         TTree tree;
         tree.BuildFromPostfix(FSimplification->Drill()->Postfix());
         tree.Simplify();
         Finish(TDrillKind::Simplification, FSimplification->Mistakes(), FSimplification->Hints(),
-               FSimplification->Undone(), TPracticeWords::Tree(tree));
+               FSimplification->Undone(), QString::fromStdString(TPracticeWords::Tree(tree)));
     });
     // «Дальше» leads from each drill to the next on the same exercise, and from the last to a new
     // exercise.

@@ -1,8 +1,8 @@
 #include "practicewindow/SimplifyPractice.h"
 
 #include "core/SimplificationRules.h"
+#include "explain/PracticeWords.h"
 #include "practicewindow/DrillFeedback.h"
-#include "practicewindow/PracticeWords.h"
 #include "widgets/KeyHint.h"
 #include "widgets/TreeDrawing.h"
 #include "widgets/TreePicture.h"
@@ -37,11 +37,13 @@ TSimplifyPractice::TSimplifyPractice(QWidget* parent)
           *this, *FFeedback,
           {[](const TRewriteCue& refusal, const TRewriteMove& move) {
                return tr("Не подходит. %1")
-                   .arg(TPracticeWords::Sentence(TPracticeWords::Cue(refusal, move)));
+                   .arg(QString::fromStdString(
+                       TPracticeWords::Sentence(TPracticeWords::Cue(refusal, move))));
            },
            [](const TRewriteCue& cue) {
                return tr("Подсказка: %1")
-                   .arg(TPracticeWords::AfterColon(TPracticeWords::Cue(cue, cue.Move)));
+                   .arg(QString::fromStdString(
+                       TPracticeWords::AfterColon(TPracticeWords::Cue(cue, cue.Move))));
            }},
           [this] { Show(); }, [this] { emit Finished(); }) {
     FNodes->setAccessibleName(tr("Узлы дерева"));

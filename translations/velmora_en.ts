@@ -1813,5 +1813,17 @@ Mistakes: %2, hints: %3, moves undone: %4, time: %5.</translation>
         <source>Скопировано символов: %1.</source>
         <translation>Characters copied: %1.</translation>
     </message>
+    <message>
+        <source>Читается знак %1 из %2: %3.</source>
+        <translation>Reading character %1 of %2: %3.</translation>
+    </message>
+    <message>
+        <source>Текст прочитан.</source>
+        <translation>The text is read.</translation>
+    </message>
+    <message>
+        <source>Деревьев в стеке: %1.</source>
+        <translation>Trees on the stack: %1.</translation>
+    </message>
 </context>
 </TS>

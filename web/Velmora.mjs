@@ -17,6 +17,9 @@ export function typedKind(character) {
 // What a command line asks for, as the module counts the actions.
 export const Action = Object.freeze({ Answer: 0, Help: 1, Version: 2, Usage: 3 });
 
+// The practice's drills, as the module numbers them.
+export const Drill = Object.freeze({ Conversion: 0, Build: 1, Simplification: 2 });
+
 export class Velmora {
     #module;
 
@@ -85,6 +88,90 @@ export class Velmora {
     blockerWords(text) {
         this.#withBytes(text, (at, size) => this.#module._velmora_blocker_words(at, size));
         return new TextDecoder().decode(this.#text());
+    }
+
+    // The practice: the drills of the practice library on one exercise, numbered as Drill counts
+    // them. Every move is checked by the module; the words are in the language set.
+
+    // A new exercise of the level (1 to 5) on the three drills, and the exercise's text; a seed
+    // from 0 to 2^53 makes it the same every time, none goes on with the level's random ones.
+    // Null for a level that does not exist.
+    practiceNew(level, seed = -1) {
+        return this.#module._velmora_practice_new(level, seed) === 1 ? this.#practiceText() : null;
+    }
+
+    // Where a drill stands, as the module writes it (web/PracticeExports.cpp); null before an
+    // exercise.
+    practiceState(drill) {
+        this.#module._velmora_practice_state(drill);
+        return JSON.parse(this.#practiceText());
+    }
+
+    // A move: taken true, or false with the refusal in words; null when no drill is under way.
+    // For the simplification, move is -1 for «nothing is left», else node (from 0) and rule.
+    practiceTry(drill, move, node = 0, rule = 0) {
+        const taken = this.#module._velmora_practice_try(drill, move, node, rule);
+        return taken < 0 ? null : { taken: taken === 1, words: this.#practiceText() };
+    }
+
+    // The right move and why, counted as a hint; null when no drill is under way. The move of
+    // the simplification is -1 for «nothing is left», else { node, rule }.
+    practiceHint(drill) {
+        const move = this.#module._velmora_practice_hint(drill);
+        if (move === -2)
+            return null;
+        const words = this.#practiceText();
+        if (drill === Drill.Simplification && move >= 0)
+            return { move: { node: move >> 4, rule: move & 15 }, words };
+        return { move, words };
+    }
+
+    // Undoes the drill's last move taken: the words that say so, or null when there is none.
+    practiceUndo(drill) {
+        return this.#module._velmora_practice_undo(drill) === 1 ? this.#practiceText() : null;
+    }
+
+    // Counts the drill's attempt into the session once, done or left, with the time spent.
+    practiceCount(drill, milliseconds) {
+        this.#module._velmora_practice_count(drill, milliseconds);
+    }
+
+    // The session: a row per drill and level.
+    practiceSummary() {
+        this.#module._velmora_practice_summary();
+        return JSON.parse(this.#practiceText());
+    }
+
+    // The session as a text to keep, and taken up again; false for a text that practiceSaved
+    // could not have written, which leaves the session as it was.
+    practiceSaved() {
+        this.#module._velmora_practice_saved();
+        return this.#practiceText();
+    }
+
+    practiceRestore(text) {
+        return this.#withBytes(new TextEncoder().encode(text), (at, size) =>
+            this.#module._velmora_practice_restore(at, size)) === 1;
+    }
+
+    // What a level asks, in words.
+    levelWords(level) {
+        this.#module._velmora_practice_level_words(level);
+        return this.#practiceText();
+    }
+
+    // A worksheet: count exercises of the level, each with its postfix text, its simplified
+    // text and whether it simplifies at all; null for a count or a level out of range.
+    practiceSheet(count, level, seed = -1) {
+        if (this.#module._velmora_practice_sheet(count, level, seed) !== 1)
+            return null;
+        return JSON.parse(this.#practiceText());
+    }
+
+    #practiceText() {
+        const at = this.#module._velmora_practice_text() >>> 0;
+        const size = this.#module._velmora_practice_text_size() >>> 0;
+        return new TextDecoder().decode(this.#module.HEAPU8.subarray(at, at + size));
     }
 
     // Calls work with the bytes copied into the module's memory for the time of the call.

@@ -4,8 +4,8 @@
 // Usage: node site-build.mjs SOURCE-FOLDER SITE-FOLDER ENGLISH-JSON FORM-FILE
 // (ENGLISH-JSON as translations/catalogue.mjs writes it from velmora_en.ts)
 import { createHash } from 'node:crypto';
-import { copyFile, readFile, readdir, writeFile } from 'node:fs/promises';
-import { join } from 'node:path';
+import { copyFile, mkdir, readFile, readdir, writeFile } from 'node:fs/promises';
+import { dirname, join } from 'node:path';
 import { Decoded } from '../translations/XmlText.mjs';
 
 const [sources, site, englishFile, formFile] = process.argv.slice(2);
@@ -20,9 +20,24 @@ function captions(form) {
     return found;
 }
 
-const files = (await readdir(sources)).filter((name) => name !== 'sw.template.js');
-for (const name of files)
+// The page's files, those of its views' folders (practice/) by their paths in the site.
+async function siteFiles(folder, prefix = '') {
+    const found = [];
+    for (const entry of await readdir(join(sources, folder), { withFileTypes: true })) {
+        const path = prefix + entry.name;
+        if (entry.isDirectory())
+            found.push(...await siteFiles(join(folder, entry.name), `${path}/`));
+        else if (path !== 'sw.template.js')
+            found.push(path);
+    }
+    return found;
+}
+
+const files = await siteFiles('');
+for (const name of files) {
+    await mkdir(dirname(join(site, name)), { recursive: true });
     await copyFile(join(sources, name), join(site, name));
+}
 const words = {
     captions: captions(await readFile(formFile, 'utf8')),
     en: JSON.parse(await readFile(englishFile, 'utf8')),

@@ -29,6 +29,8 @@ async function convertedRows(page, first) {
 describe('by keyboard alone', () => {
     test('a refused key is explained, and Convert and Simplify work from the keys', async () => {
         const { context, page, errors } = await openSite(browser, site.address);
+        // Past the header's link to the practice view and its language switch.
+        await page.keyboard.press('Tab');
         await page.keyboard.press('Tab');
         await page.keyboard.press('Tab');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'Einput');

@@ -6,6 +6,7 @@ import { OutlineView, outlineShape } from './outline.mjs';
 import { caption, filled, language, loadWords, setLanguage, startingLanguage, tr,
          QT_TRANSLATE_NOOP } from './words.mjs';
 import { readAddress, writeAddress } from './address.mjs';
+import { startPractice } from './practice/view.mjs';
 
 const Words = {
     converting: QT_TRANSLATE_NOOP("WebPage", "Преобразование…"),
@@ -202,6 +203,7 @@ setLanguage(startingLanguage(), false);
 velmora.setLanguage(language());
 showCaptions();
 checkInput();
+startPractice(velmora);
 followAddress();
 if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('sw.js');

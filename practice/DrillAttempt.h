@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-// One attempt at a drill on an exercise, as each practice tab takes it: the moves go to the
-// drill, the ones it takes are kept, and the last of them can be undone. A drill cannot go back,
-// so an undo starts the drill again and makes the moves kept but the last; the mistakes and hints
-// counted before it stay counted, and so does the undo.
+// One attempt at a drill on an exercise, as each practice tab and the site's practice view take
+// it: the moves go to the drill, the ones it takes are kept, and the last of them can be undone.
+// A drill cannot go back, so an undo starts the drill again and makes the moves kept but the
+// last; the mistakes and hints counted before it stay counted, and so does the undo.
 template <class TDrill, class TMove> class TDrillAttempt {
 public:
     void Start(const std::string& infix) {
