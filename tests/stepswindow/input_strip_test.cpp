@@ -105,6 +105,18 @@ private slots:
             << "a+b%"
             << ""
             << "позиция 4: %: символ вне языка; построится дерево (a)+(b)";
+        QTest::newRow("big tree")
+            << "a+b+c+d+e+f+g+h+i%"
+            << ""
+            << "позиция 18: %: символ вне языка; построится дерево с корнем +";
+        QTest::newRow("tree after a tree")
+            << "(a)(b+c)"
+            << ""
+            << "позиция 4: ( после ): нужен оператор; построится дерево (b)+(c)";
+        QTest::newRow("character outside the language within the tree")
+            << "  (a)(b%*c)"
+            << ""
+            << "позиция 6: ( после ): нужен оператор; построится дерево (b)*(c)";
         QTest::newRow("control character")
             << "a+\tb"
             << ""
