@@ -15,11 +15,13 @@
 namespace {
 
 // What the build makes of the text's postfix text.
-QString Tree(const TBuildWork& build) {
-    return build.Steps.Kept() ? TInputStrip::tr("; построится %1")
-                                    .arg(QString::fromStdString(
-                                        TBuildWords::Tree(build.Steps, build.Steps.Result())))
-                              : TInputStrip::tr("; дерево будет пустым");
+QString Tree(const TInputReading& reading) {
+    if (!reading.Result && reading.BigRoot == '\0')
+        return TInputStrip::tr("; дерево будет пустым");
+    const std::string tree =
+        reading.Result ? TBuildWords::Tree(reading.Result->Steps, reading.Result->Steps.Result())
+                       : TBuildWords::BigTree(reading.BigRoot);
+    return TInputStrip::tr("; построится %1").arg(QString::fromStdString(tree));
 }
 
 // What Qt's Unicode tables say of a character typed beyond ASCII.
@@ -133,7 +135,7 @@ void TInputStrip::Show(const TInputReading& reading, const std::deque<TRefusal>&
                                      .arg(QString::fromStdString(
                                          TInputWords::Block(reading.Block, reading.Text))));
     FForm->SetValue(QString::fromStdString(TInputWords::Diagnosis(reading.Diagnosis)) +
-                    (reading.Build ? Tree(*reading.Build) : QString()));
+                    (reading.Builds ? Tree(reading) : QString()));
 
     const QString title = tr("Отвергнутые &клавиши: %1").arg(refusals.size());
     FToggle->setText(title);

@@ -8,6 +8,7 @@
 #include "platform/Edit.h"
 #include "platform/TreeView.h"
 #include "stepswindow/ConversionModel.h"
+#include "stepswindow/InputReading.h"
 #include "stepswindow/InputStrip.h"
 #include "stepswindow/StepsEntry.h"
 #include "stepswindow/StepsWindow.h"
@@ -148,6 +149,15 @@ void TypeAndTakeBackUntilFollowed(benchmark::State& state) {
         state.SkipWithError("the key was not typed and taken back");
 }
 
+// The strip's reading of the text of TypeAndTakeBack, which the worker thread does after the
+// keys: its CPU time is the least that the strip can follow in.
+void ReadInput(benchmark::State& state) {
+    const std::string text = TakeBackText(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TInputReading::Of(text));
+    state.SetBytesProcessed(state.iterations() * std::int64_t(text.size()));
+}
+
 // The picture of a random tree of about the given number of nodes: laid out, fitted to the
 // widget and painted whole.
 void DrawTree(benchmark::State& state, std::string (*typedText)(std::size_t)) {
@@ -177,6 +187,7 @@ BENCHMARK(TypeAndTakeBackUntilFollowed)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(ReadInput)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawTree, random, &texts::RandomText)
     ->RangeMultiplier(2)
     ->Range(1'000, 128'000)

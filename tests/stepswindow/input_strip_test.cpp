@@ -105,6 +105,11 @@ private slots:
             << "a+b%"
             << ""
             << "позиция 4: %: символ вне языка; построится дерево (a)+(b)";
+        QTest::newRow("tree of the most nodes written")
+            << "a+b+c+d+e+f+g+h%"
+            << ""
+            << "позиция 16: %: символ вне языка; построится дерево "
+               "(((((((a)+(b))+(c))+(d))+(e))+(f))+(g))+(h)";
         QTest::newRow("big tree")
             << "a+b+c+d+e+f+g+h+i%"
             << ""
