@@ -119,7 +119,7 @@ void TInputStrip::Finished() {
         FReadAgain = false;
         Read();
     } else if (FReadingOf == FChanges && FFollower) {
-        Show(FReading.result(), FFollower->Refusals());
+        Show(FReading.future().takeResult(), FFollower->Refusals());
         emit Followed();
     }
 }
