@@ -74,8 +74,12 @@ std::string TBuildWords::Tree(const TBuildSteps& steps, TTreeId tree) {
     if (IsLeaf(record))
         return Filled(Tr("лист %1"), {Char(record.Value)});
     if (!AtMost(steps, tree, WrittenNodes))
-        return Filled(Tr("дерево с корнем %1"), {Char(record.Value)});
+        return BigTree(record.Value);
     return Filled(Tr("дерево %1"), {Utf8FromLatin1(Infix(steps, tree))});
+}
+
+std::string TBuildWords::BigTree(char root) {
+    return Filled(Tr("дерево с корнем %1"), {Char(root)});
 }
 
 std::string TBuildWords::Token(const TBuildSteps& steps, std::size_t row) {

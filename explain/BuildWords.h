@@ -17,6 +17,8 @@ public:
 
     // «лист b», «дерево (a)+(b)», or for a big tree «дерево с корнем +».
     [[nodiscard]] static std::string Tree(const TBuildSteps& steps, TBuildSteps::TTreeId tree);
+    // How Tree names a tree of more than WrittenNodes nodes with this root.
+    [[nodiscard]] static std::string BigTree(char root);
     // What the row did: «+: правый операнд — лист b, левый — лист a».
     [[nodiscard]] static std::string Action(const TBuildSteps& steps, std::size_t row);
     // The row's token as the table shows it: the character, or «конец».

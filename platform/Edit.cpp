@@ -81,7 +81,11 @@ TEdit::TEdit(QWidget* parent) : QWidget(parent) {
 }
 
 std::string TEdit::Text() const {
-    return text().toLatin1().toStdString();
+    return Bytes(text());
+}
+
+std::string TEdit::Bytes(const QString& text) {
+    return text.toLatin1().toStdString();
 }
 
 void TEdit::SetText(std::string_view text) {

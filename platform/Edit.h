@@ -38,6 +38,8 @@ public:
     explicit TEdit(QWidget* parent = nullptr);
 
     [[nodiscard]] std::string Text() const;
+    // A text of the box's as the program reads it, as Text() gives the box's own.
+    [[nodiscard]] static std::string Bytes(const QString& text);
     // Shows the text from its first character, the caret before it.
     void SetText(std::string_view text);
 

@@ -11,6 +11,10 @@ std::string TInputFollower::Text() const {
     return FInput.Text();
 }
 
+const QString& TInputFollower::Typed() const noexcept {
+    return FInput.text();
+}
+
 qsizetype TInputFollower::Length() const noexcept {
     return FInput.text().size();
 }

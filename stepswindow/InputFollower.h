@@ -3,6 +3,7 @@
 #include "input/Guard.h"
 
 #include <QObject>
+#include <QString>
 #include <deque>
 #include <string>
 
@@ -28,6 +29,9 @@ public:
     TInputFollower(const TEdit& input, QObject* parent);
 
     [[nodiscard]] std::string Text() const;
+    // The text as the input box holds it: a copy shares it rather than copying it, and
+    // TEdit::Bytes makes it the text that Text() gives, on any thread.
+    [[nodiscard]] const QString& Typed() const noexcept;
     // The text's length, without copying it.
     [[nodiscard]] qsizetype Length() const noexcept;
     // The latest keys swallowed, the oldest first.

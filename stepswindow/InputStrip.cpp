@@ -2,9 +2,7 @@
 
 #include "explain/BuildWords.h"
 #include "explain/InputWords.h"
-#include "input/Diagnosis.h"
-#include "input/InfixToPostfix.h"
-#include "stepswindow/BuildWork.h"
+#include "platform/Edit.h"
 #include "widgets/KeyHint.h"
 #include "widgets/ValueLabel.h"
 
@@ -12,16 +10,18 @@
 #include <QListWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrentRun>
 
 namespace {
 
 // What the build makes of the text's postfix text.
-QString Tree(std::string_view text) {
-    const TBuildWork build(InfixToPostfix(text));
-    return build.Steps.Kept() ? TInputStrip::tr("; построится %1")
-                                    .arg(QString::fromStdString(
-                                        TBuildWords::Tree(build.Steps, build.Steps.Result())))
-                              : TInputStrip::tr("; дерево будет пустым");
+QString Tree(const TInputReading& reading) {
+    if (!reading.Result && reading.BigRoot == '\0')
+        return TInputStrip::tr("; дерево будет пустым");
+    const std::string tree =
+        reading.Result ? TBuildWords::Tree(reading.Result->Steps, reading.Result->Steps.Result())
+                       : TBuildWords::BigTree(reading.BigRoot);
+    return TInputStrip::tr("; построится %1").arg(QString::fromStdString(tree));
 }
 
 // What Qt's Unicode tables say of a character typed beyond ASCII.
@@ -51,8 +51,11 @@ TInputStrip::TInputStrip(QWidget* parent)
     // A few rows, so that the tabs below keep their room.
     FRefusals->setMaximumHeight(FRefusals->fontMetrics().lineSpacing() * 6);
     FLater.setSingleShot(true);
-    FLater.setInterval(Pause);
-    connect(&FLater, &QTimer::timeout, this, &TInputStrip::Refresh);
+    // The keys already queued are typed first, each restarting it; a pause of a few
+    // milliseconds would only make the strip later.
+    FLater.setInterval(0);
+    connect(&FLater, &QTimer::timeout, this, qOverload<>(&TInputStrip::Read));
+    connect(&FReading, &QFutureWatcherBase::finished, this, &TInputStrip::Finished);
     connect(FToggle, &QToolButton::toggled, this, [this](bool open) {
         FToggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
         FRefusals->setVisible(open);
@@ -68,7 +71,7 @@ TInputStrip::TInputStrip(QWidget* parent)
     column->addLayout(values);
     column->addWidget(FToggle, 0, Qt::AlignLeft);
     column->addWidget(FRefusals);
-    Show({}, {});
+    Show(std::string_view(), {});
 }
 
 void TInputStrip::Follow(const TInputFollower& follower) {
@@ -80,6 +83,7 @@ void TInputStrip::Follow(const TInputFollower& follower) {
 }
 
 void TInputStrip::Changed() {
+    ++FChanges;
     if (FFollower && FFollower->Length() > LongText)
         FLater.start();
     else
@@ -88,19 +92,50 @@ void TInputStrip::Changed() {
 
 void TInputStrip::Refresh() {
     FLater.stop();
-    if (FFollower)
-        Show(FFollower->Text(), FFollower->Refusals());
+    // A reading under way is of the text as it was, or of this one, shown now.
+    ++FChanges;
+    FReadAgain = false;
+    if (!FFollower)
+        return;
+    Show(FFollower->Text(), FFollower->Refusals());
+    emit Followed();
+}
+
+void TInputStrip::Read() {
+    if (!FFollower)
+        return;
+    if (FReading.isRunning()) {
+        FReadAgain = true;
+        return;
+    }
+    FReadingOf = FChanges;
+    // The copy shares the box's text, which its next change leaves to this one.
+    FReading.setFuture(QtConcurrent::run(
+        [typed = FFollower->Typed()] { return TInputReading::Of(TEdit::Bytes(typed)); }));
+}
+
+void TInputStrip::Finished() {
+    if (FReadAgain) {
+        FReadAgain = false;
+        Read();
+    } else if (FReadingOf == FChanges && FFollower) {
+        Show(FReading.future().takeResult(), FFollower->Refusals());
+        emit Followed();
+    }
 }
 
 void TInputStrip::Show(std::string_view text, const std::deque<TRefusal>& refusals) {
-    const TConvertBlock block = ConvertBlocker(text);
-    const bool enabled = block.Why == TInputProblem::None;
+    Show(TInputReading::Of(std::string(text)), refusals);
+}
+
+void TInputStrip::Show(const TInputReading& reading, const std::deque<TRefusal>& refusals) {
+    const bool enabled = reading.Block.Why == TInputProblem::None;
     FConvert->SetValue(enabled ? tr("«Преобразовать в дерево» доступна")
                                : tr("«Преобразовать в дерево» недоступна: %1")
-                                     .arg(QString::fromStdString(TInputWords::Block(block, text))));
-    const TDiagnosis diagnosis = Diagnose(text);
-    FForm->SetValue(QString::fromStdString(TInputWords::Diagnosis(diagnosis)) +
-                    (enabled && !diagnosis.WellFormed ? Tree(text) : QString()));
+                                     .arg(QString::fromStdString(
+                                         TInputWords::Block(reading.Block, reading.Text))));
+    FForm->SetValue(QString::fromStdString(TInputWords::Diagnosis(reading.Diagnosis)) +
+                    (reading.Builds ? Tree(reading) : QString()));
 
     const QString title = tr("Отвергнутые &клавиши: %1").arg(refusals.size());
     FToggle->setText(title);

@@ -1,5 +1,6 @@
-// The steps window: a long text converted in the main window and its steps opened, and the
-// tree picture laid out and painted, which sets the size of the largest tree that is drawn.
+// The steps window: a long text converted in the main window and its steps opened, a key typed
+// into a long text while it is open and the time until its input strip follows, and the tree
+// picture laid out and painted, which sets the size of the largest tree that is drawn.
 #include "bench/ExpressionTexts.h"
 #include "core/UTree.h"
 #include "input/InfixToPostfix.h"
@@ -7,6 +8,7 @@
 #include "platform/Edit.h"
 #include "platform/TreeView.h"
 #include "stepswindow/ConversionModel.h"
+#include "stepswindow/InputReading.h"
 #include "stepswindow/InputStrip.h"
 #include "stepswindow/StepsEntry.h"
 #include "stepswindow/StepsWindow.h"
@@ -89,29 +91,71 @@ void ConvertSimplifyWhileOpen(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(text.size()));
 }
 
-// A key typed at the end of a long text and taken back with Backspace, with the steps window
-// closed (0) or open (1), whose input strip then follows each change. The text, a random one in
-// brackets followed by (a), converts but is not well formed, so that the strip also builds its
-// tree to say what it will be. Each iteration ends once the strip has caught up.
-void TypeAndTakeBack(benchmark::State& state) {
-    const std::string text = "(" + texts::RandomTextOfSize(std::size_t(state.range(0))) + ")(a)";
-    TProgram program;
+// The text of TypeAndTakeBack: a random one in brackets followed by (a), which converts but is
+// not well formed, so that the strip also builds its tree to say what it will be.
+std::string TakeBackText(const benchmark::State& state) {
+    return "(" + texts::RandomTextOfSize(std::size_t(state.range(0))) + ")(a)";
+}
+
+// The main window with the text typed, the caret at its end, and the steps window open or not.
+void PrepareTakeBack(TProgram& program, const std::string& text, bool open) {
     MainForm->Einput->SetText(text);
     MainForm->Einput->setCursorPosition(int(text.size()));
-    if (state.range(1) != 0)
+    if (open)
         program.Entry().Open();
     QCoreApplication::processEvents();
+}
+
+// A key typed at the end of the text and taken back with Backspace.
+void TypeKeyAndTakeBack() {
+    for (const auto& [key, typed] : {std::pair{Qt::Key_Plus, QStringLiteral("+")},
+                                     std::pair{Qt::Key_Backspace, QStringLiteral("\b")}}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(MainForm->Einput, &press);
+    }
+}
+
+// A key typed at the end of a long text and taken back, with the steps window closed (0) or
+// open (1): what the keys cost the input box, the events that they queue handled; the strip
+// reads the text on a worker thread meanwhile.
+void TypeAndTakeBack(benchmark::State& state) {
+    const std::string text = TakeBackText(state);
+    TProgram program;
+    PrepareTakeBack(program, text, state.range(1) != 0);
     for (auto _ : state) {
-        for (const auto& [key, typed] : {std::pair{Qt::Key_Plus, QStringLiteral("+")},
-                                         std::pair{Qt::Key_Backspace, QStringLiteral("\b")}}) {
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
-            QCoreApplication::sendEvent(MainForm->Einput, &press);
-        }
-        if (TStepsWindow* window = program.Entry().Window())
-            window->Input().Refresh();
+        TypeKeyAndTakeBack();
+        QCoreApplication::processEvents();
     }
     if (MainForm->Einput->Text() != text)
         state.SkipWithError("the key was not typed and taken back");
+}
+
+// The same with the steps window open, each iteration ending once its input strip shows the
+// text as it is after the keys: the time from the pause in typing to the strip following.
+void TypeAndTakeBackUntilFollowed(benchmark::State& state) {
+    const std::string text = TakeBackText(state);
+    TProgram program;
+    PrepareTakeBack(program, text, true);
+    TInputStrip& strip = program.Entry().Window()->Input();
+    bool followed = false;
+    QObject::connect(&strip, &TInputStrip::Followed, &strip, [&] { followed = true; });
+    for (auto _ : state) {
+        followed = false;
+        TypeKeyAndTakeBack();
+        while (!followed)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (MainForm->Einput->Text() != text)
+        state.SkipWithError("the key was not typed and taken back");
+}
+
+// The strip's reading of the text of TypeAndTakeBack, which the worker thread does after the
+// keys: its CPU time is the least that the strip can follow in.
+void ReadInput(benchmark::State& state) {
+    const std::string text = TakeBackText(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TInputReading::Of(text));
+    state.SetBytesProcessed(state.iterations() * std::int64_t(text.size()));
 }
 
 // The picture of a random tree of about the given number of nodes: laid out, fitted to the
@@ -139,6 +183,11 @@ BENCHMARK(TypeAndTakeBack)
     ->Args({1'000'000, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(TypeAndTakeBackUntilFollowed)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(ReadInput)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawTree, random, &texts::RandomText)
     ->RangeMultiplier(2)
     ->Range(1'000, 128'000)

@@ -12,7 +12,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QToolButton>
 #include <memory>
 
@@ -103,6 +105,23 @@ private slots:
             << "a+b%"
             << ""
             << "позиция 4: %: символ вне языка; построится дерево (a)+(b)";
+        QTest::newRow("tree of the most nodes written")
+            << "a+b+c+d+e+f+g+h%"
+            << ""
+            << "позиция 16: %: символ вне языка; построится дерево "
+               "(((((((a)+(b))+(c))+(d))+(e))+(f))+(g))+(h)";
+        QTest::newRow("big tree")
+            << "a+b+c+d+e+f+g+h+i%"
+            << ""
+            << "позиция 18: %: символ вне языка; построится дерево с корнем +";
+        QTest::newRow("tree after a tree")
+            << "(a)(b+c)"
+            << ""
+            << "позиция 4: ( после ): нужен оператор; построится дерево (b)+(c)";
+        QTest::newRow("character outside the language within the tree")
+            << "  (a)(b%*c)"
+            << ""
+            << "позиция 6: ( после ): нужен оператор; построится дерево (b)*(c)";
         QTest::newRow("control character")
             << "a+\tb"
             << ""
@@ -244,6 +263,91 @@ private slots:
                  QStringLiteral("«Преобразовать в дерево» недоступна: пусто"));
         QTRY_COMPARE(strip.Convert().Value(), QStringLiteral("«Преобразовать в дерево» доступна"));
         QCOMPARE(strip.Form().Value(), QStringLiteral("выражение записано верно"));
+    }
+
+    // A long text that converts but is not well formed, whose tree the strip also describes.
+    static QString LongText() {
+        return "(a" + QStringLiteral("+a").repeated(TInputStrip::LongText) + ")(b)";
+    }
+
+    // Keys typed into a long text leave the strip as it was until the keys have been typed; it
+    // then says of the text just what it says of it at once.
+    void follows_a_long_text_after_the_keys_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("convert"); // empty: enabled
+        QTest::addColumn<QString>("form");
+        const QString position = QString::number(LongText().size() - 2);
+        QTest::newRow("typed and taken back")
+            << "+\b"
+            << ""
+            << "позиция " + position + ": ( после ): нужен оператор; построится лист b";
+        QTest::newRow("ends in an operator")
+            << "+"
+            << "в конце оператор +"
+            << "позиция " + position + ": ( после ): нужен оператор";
+        QTest::newRow("well formed") << "\b\b\b"
+                                     << ""
+                                     << "выражение записано верно";
+    }
+
+    void follows_a_long_text_after_the_keys() {
+        QFETCH(QString, keys);
+        QFETCH(QString, convert);
+        QFETCH(QString, form);
+        TInputStrip& strip = Strip();
+        MainForm->Einput->setText(LongText());
+        QSignalSpy followed(&strip, &TInputStrip::Followed);
+        QVERIFY(followed.wait());
+        const QString convertBefore = strip.Convert().Value();
+        const QString formBefore = strip.Form().Value();
+        followed.clear();
+        for (const QChar key : keys)
+            QTest::keyClick(MainForm->Einput, key.toLatin1());
+        QCOMPARE(strip.Convert().Value(), convertBefore);
+        QCOMPARE(strip.Form().Value(), formBefore);
+        QTRY_COMPARE(followed.count(), 1);
+        QCOMPARE(strip.Convert().Value(),
+                 convert.isEmpty()
+                     ? QStringLiteral("«Преобразовать в дерево» доступна")
+                     : QStringLiteral("«Преобразовать в дерево» недоступна: ") + convert);
+        QCOMPARE(strip.Form().Value(), form);
+    }
+
+    // However the keys come, the strip never shows a text that the input box no longer holds:
+    // keys that come in a row are read once, and a reading that a key overtook is not shown.
+    void follows_a_burst_of_keys_with_one_reading_data() {
+        QTest::addColumn<bool>("eventsBetween");
+        QTest::newRow("keys in a row") << false;
+        QTest::newRow("keys while the text is read") << true;
+    }
+
+    void follows_a_burst_of_keys_with_one_reading() {
+        QFETCH(bool, eventsBetween);
+        TInputStrip& strip = Strip();
+        MainForm->Einput->setText(LongText().chopped(3) + "+");
+        QSignalSpy followed(&strip, &TInputStrip::Followed);
+        QVERIFY(followed.wait());
+        TInputStrip reference;
+        int stale = 0;
+        connect(&strip, &TInputStrip::Followed, &reference, [&] {
+            reference.Show(MainForm->Einput->Text(), {});
+            if (strip.Convert().Value() != reference.Convert().Value() ||
+                strip.Form().Value() != reference.Form().Value())
+                ++stale;
+        });
+        followed.clear();
+        for (const QChar key : QStringLiteral("a+a+a+a+a")) {
+            QTest::keyClick(MainForm->Einput, key.toLatin1());
+            // The reading that the key before began ends before this key is followed.
+            if (eventsBetween) {
+                QThreadPool::globalInstance()->waitForDone();
+                QCoreApplication::processEvents();
+            }
+        }
+        QTRY_COMPARE(strip.Form().Value(), QStringLiteral("выражение записано верно"));
+        if (!eventsBetween)
+            QCOMPARE(followed.count(), 1);
+        QCOMPARE(stale, 0);
     }
 
     void keeps_the_latest_twenty_keys() {
