@@ -1813,5 +1813,33 @@ Mistakes: %2, hints: %3, moves undone: %4, time: %5.</translation>
         <source>Скопировано символов: %1.</source>
         <translation>Characters copied: %1.</translation>
     </message>
+    <message>
+        <source>Разделы</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Выражение</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>Ход решения готовится…</source>
+        <translation>Preparing the solution steps…</translation>
+    </message>
+    <message>
+        <source>Не хватило памяти на ход решения: текст слишком длинный.</source>
+        <translation>Not enough memory for the solution steps: the text is too long.</translation>
+    </message>
+    <message>
+        <source>Ни одно правило не подошло: перезаписей нет.</source>
+        <translation>No rule applied: there are no rewrites.</translation>
+    </message>
+    <message>
+        <source>Стрелки влево и вправо, Home и End — шаг назад и вперёд, первый и последний.</source>
+        <translation>Left and right arrows, Home and End: step back and forward, first and last.</translation>
+    </message>
+    <message>
+        <source>Колесо мыши и клавиши + и − меняют масштаб, стрелки и перетаскивание двигают рисунок, 0 вписывает его в окно, 1 — натуральная величина.</source>
+        <translation>The mouse wheel and the + and − keys zoom, the arrows and dragging move the picture, 0 fits it to the window, 1 shows it at natural size.</translation>
+    </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 // Usage: node site-build.mjs SOURCE-FOLDER SITE-FOLDER ENGLISH-JSON FORM-FILE
 // (ENGLISH-JSON as translations/catalogue.mjs writes it from velmora_en.ts)
 import { createHash } from 'node:crypto';
-import { copyFile, readFile, readdir, writeFile } from 'node:fs/promises';
-import { join } from 'node:path';
+import { copyFile, mkdir, readFile, readdir, writeFile } from 'node:fs/promises';
+import { dirname, join, relative } from 'node:path';
 import { Decoded } from '../translations/XmlText.mjs';
 
 const [sources, site, englishFile, formFile] = process.argv.slice(2);
@@ -20,9 +20,15 @@ function captions(form) {
     return found;
 }
 
-const files = (await readdir(sources)).filter((name) => name !== 'sw.template.js');
-for (const name of files)
+// Every file of the folder and of its views' folders, by its path in the site.
+const files = (await readdir(sources, { recursive: true, withFileTypes: true }))
+    .filter((entry) => entry.isFile())
+    .map((entry) => relative(sources, join(entry.parentPath ?? entry.path, entry.name)))
+    .filter((name) => name !== 'sw.template.js');
+for (const name of files) {
+    await mkdir(dirname(join(site, name)), { recursive: true });
     await copyFile(join(sources, name), join(site, name));
+}
 const words = {
     captions: captions(await readFile(formFile, 'utf8')),
     en: JSON.parse(await readFile(englishFile, 'utf8')),
