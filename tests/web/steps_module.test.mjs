@@ -98,3 +98,11 @@ test('numbers that name no row or table give nothing, and bytes beyond ASCII are
     assert.deepEqual(steps.rows(Tables.conversion, 0, 3).map((row) => row[1]), ['é', '+', '\0']);
     assert.deepEqual(steps.open(new Uint8Array(0)), { rows: [1, 1, 0] });
 });
+
+test('every caption that the steps view takes from the windows is in the catalogue', async () => {
+    const view = await readFile(new URL('../../web/site/steps/view.mjs', import.meta.url), 'utf8');
+    const borrowed = [...view.matchAll(/Window\('(\w+)', '([^']+)'\)/g)];
+    assert.ok(borrowed.length > 30);
+    for (const [, context, source] of borrowed)
+        assert.ok(english[context]?.[source], `${context}: ${source}`);
+});

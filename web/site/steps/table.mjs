@@ -53,6 +53,10 @@ export class StepsGrid {
         new ResizeObserver(() => this.#scheduleDraw()).observe(element);
     }
 
+    get element() {
+        return this.#element;
+    }
+
     get count() {
         return this.#count;
     }

@@ -193,7 +193,6 @@ export class StepsView {
             fetch: (first, count) => this.#ask({ kind: 'rows', table: Tables[tab], first, count }),
             pick: (row) => this.#goTo(tab, row, true),
         });
-        grid.element = gridElement;
         back.addEventListener('click', () => this.#goTo(tab, this.#steps[tab] - 1, true));
         forward.addEventListener('click', () => this.#goTo(tab, this.#steps[tab] + 1, true));
         panel.addEventListener('keydown', (event) => {
@@ -264,7 +263,8 @@ export class StepsView {
             dragged = { x: event.clientX, y: event.clientY };
         });
         picture.svg.addEventListener('pointerup', () => { dragged = null; });
-        picture.svg.addEventListener('keydown', (event) => {
+        // The picture's keys work wherever the focus is in the tab, as the window's do.
+        panel.addEventListener('keydown', (event) => {
             const step = 40;
             const keys = {
                 '+': () => view.zoom(1.25), '=': () => view.zoom(1.25), '-': () => view.zoom(0.8),
@@ -272,7 +272,7 @@ export class StepsView {
                 ArrowLeft: () => view.move(-step, 0), ArrowRight: () => view.move(step, 0),
                 ArrowUp: () => view.move(0, -step), ArrowDown: () => view.move(0, step),
             };
-            if (!(event.key in keys))
+            if (!(event.key in keys) || event.altKey || event.ctrlKey || event.metaKey)
                 return;
             event.preventDefault();
             keys[event.key]();
