@@ -24,6 +24,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -40,7 +41,6 @@ struct TSteps {
         Build.Reserve(Conversion.Postfix());
         TTree built;
         built.BuildFromPostfix(Conversion.Postfix(), Build);
-        built.Display(Picture);
         TTree simplified;
         simplified.BuildFromPostfix(Conversion.Postfix());
         simplified.Simplify(Simplification);
@@ -52,8 +52,6 @@ struct TSteps {
     TBuildSteps Build;
     TSimplificationSteps Simplification;
     TRewritePlaces Places;
-    // The converted tree, as the outline lists it.
-    TOutline Picture;
 };
 
 struct TStepsModule {
@@ -169,6 +167,22 @@ void Layout(TWriter& writer, const TOutline& outline) {
         writer.Uint(static_cast<unsigned char>(outline[node].Text.front()));
     writer.EndArray();
     writer.EndObject();
+}
+
+// The nodes of the tree that the build kept, counted from its records without listing it.
+std::size_t KeptNodes(const TBuildSteps& build) {
+    if (!build.Kept())
+        return 0;
+    std::size_t count = 0;
+    std::vector<TBuildSteps::TTreeId> pending{build.Result()};
+    while (!pending.empty()) {
+        const TBuildSteps::TTreeRecord& record = build.Tree(pending.back());
+        pending.pop_back();
+        ++count;
+        if (record.Left != TBuildSteps::NoTree)
+            pending.insert(pending.end(), {record.Left, record.Right});
+    }
+    return count;
 }
 
 // Runs the answer's work; memory running out leaves the answer {"failed": true}.
@@ -287,15 +301,27 @@ EMSCRIPTEN_KEEPALIVE int velmora_steps_rewrite(double rewrite) {
     });
 }
 
-// The converted tree's layout, for the picture; {"count": 0} before a text is opened.
+// The converted tree's layout, for the picture; {"count": 0} before a text is opened. A tree too
+// big to draw is only counted, which costs far less than listing it.
 EMSCRIPTEN_KEEPALIVE int velmora_steps_picture() {
     return Answer([](TWriter& writer) {
-        const TStepsModule& module = Module();
-        if (module.Steps) {
-            Layout(writer, module.Steps->Picture);
-            return;
+        TOutline outline;
+        if (const TSteps* steps = Module().Steps.get()) {
+            const std::size_t nodes = KeptNodes(steps->Build);
+            if (nodes > DrawnNodes) {
+                writer.StartObject();
+                writer.Key("count");
+                writer.Uint64(nodes);
+                writer.Key("limit");
+                writer.Uint64(DrawnNodes);
+                writer.EndObject();
+                return;
+            }
+            TTree tree;
+            tree.BuildFromPostfix(steps->Conversion.Postfix());
+            tree.Display(outline);
         }
-        Layout(writer, TOutline());
+        Layout(writer, outline);
     });
 }
 
