@@ -1,9 +1,11 @@
 // A table of steps as an ARIA grid with one row selected, the current step: only the rows in
 // sight are in the page, and their cells are asked of the Worker a block at a time when they come
-// into sight, so that a table of a million rows scrolls as smoothly as one of ten. A cell is one
-// line, cut at its end; the current step's cells are shown whole beside the table.
+// into sight, so that a table of a million rows scrolls as smoothly as one of ten. Rows are of one
+// height, which the table is given: a cell wraps within it (the style says which) and is cut at
+// its end past it; the current step's cells are shown whole beside the table.
 
-const RowHeight = 28;
+// The height of the titles' row.
+const HeaderHeight = 28;
 // Rows asked for at once.
 const Block = 64;
 // Browsers stop growing an element at some tens of millions of pixels: a taller table is scrolled
@@ -24,11 +26,18 @@ export class StepsGrid {
     #active = -1;
     #drawPending = false;
     #prefix;
+    #rowHeight;
+
+    #wrapping;
 
     // `fetch(first, count)` gives a promise of the rows' cells; `pick(row)` is called when a row
-    // is clicked.
-    constructor(element, { fetch, pick, prefix }) {
+    // is clicked; rows are `rowHeight` pixels high, and the cells of the columns in `wrapping`
+    // wrap within them.
+    constructor(element, { fetch, pick, prefix, rowHeight, wrapping }) {
         this.#element = element;
+        this.#rowHeight = rowHeight;
+        this.#wrapping = wrapping;
+        element.style.setProperty('--row-height', `${rowHeight}px`);
         this.#fetch = fetch;
         this.#prefix = prefix;
         element.setAttribute('role', 'grid');
@@ -62,7 +71,7 @@ export class StepsGrid {
     }
 
     get rowsInView() {
-        return Math.max(1, Math.floor((this.#element.clientHeight - RowHeight) / RowHeight));
+        return Math.max(1, Math.floor((this.#element.clientHeight - HeaderHeight) / this.#rowHeight));
     }
 
     // A new table: its row count and titles; the cells are asked for as they come into sight.
@@ -86,7 +95,7 @@ export class StepsGrid {
         const header = document.createElement('div');
         header.setAttribute('role', 'row');
         header.setAttribute('aria-rowindex', 1);
-        header.className = 'grid-row';
+        header.className = 'grid-row grid-titles';
         for (const title of titles) {
             const cell = document.createElement('div');
             cell.setAttribute('role', 'columnheader');
@@ -94,7 +103,7 @@ export class StepsGrid {
             header.append(cell);
         }
         this.#header.replaceChildren(header);
-        this.#spacer.style.height = `${Math.min(this.#count * RowHeight, MostHeight)}px`;
+        this.#spacer.style.height = `${Math.min(this.#count * this.#rowHeight, MostHeight)}px`;
         this.#draw();
     }
 
@@ -137,23 +146,23 @@ export class StepsGrid {
     }
 
     #firstRow() {
-        const view = Math.max(0, this.#element.clientHeight - RowHeight);
+        const view = Math.max(0, this.#element.clientHeight - HeaderHeight);
         const top = this.#element.scrollTop;
-        if (this.#count * RowHeight <= MostHeight)
-            return { first: Math.floor(top / RowHeight), layerTop: Math.floor(top / RowHeight) * RowHeight };
-        const shown = Math.max(1, Math.floor(view / RowHeight));
+        if (this.#count * this.#rowHeight <= MostHeight)
+            return { first: Math.floor(top / this.#rowHeight), layerTop: Math.floor(top / this.#rowHeight) * this.#rowHeight };
+        const shown = Math.max(1, Math.floor(view / this.#rowHeight));
         const ratio = top / Math.max(1, MostHeight - view);
         const first = Math.min(this.#count - shown, Math.floor(ratio * (this.#count - shown)));
         return { first: Math.max(0, first), layerTop: top };
     }
 
     #scrollTo(row) {
-        const view = Math.max(0, this.#element.clientHeight - RowHeight);
-        if (this.#count * RowHeight <= MostHeight) {
-            this.#element.scrollTop = row * RowHeight;
+        const view = Math.max(0, this.#element.clientHeight - HeaderHeight);
+        if (this.#count * this.#rowHeight <= MostHeight) {
+            this.#element.scrollTop = row * this.#rowHeight;
             return;
         }
-        const shown = Math.max(1, Math.floor(view / RowHeight));
+        const shown = Math.max(1, Math.floor(view / this.#rowHeight));
         this.#element.scrollTop = (row / Math.max(1, this.#count - shown)) * (MostHeight - view);
     }
 
@@ -200,6 +209,7 @@ export class StepsGrid {
         while (element.children.length < this.#titles.length) {
             const cell = document.createElement('div');
             cell.setAttribute('role', 'gridcell');
+            cell.classList.toggle('wraps', this.#wrapping.includes(element.children.length));
             element.append(cell);
         }
         while (element.children.length > this.#titles.length)

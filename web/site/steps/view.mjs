@@ -79,6 +79,15 @@ function made(tag, attributes = {}, children = []) {
 
 const StepKeys = ['ArrowLeft', 'ArrowRight', 'Home', 'End'];
 
+// The tables' rows: the columns whose sentences wrap, in as many lines as the longest of them
+// takes in the column's narrowest width (the conversion's «Почему», some hundred characters, in
+// three), and the rows' height for those lines.
+const Rows = {
+    conversion: { wrapping: [2, 3], rowHeight: 68 },
+    build: { wrapping: [2], rowHeight: 48 },
+    simplification: { wrapping: [1, 2, 3], rowHeight: 48 },
+};
+
 export class StepsView {
     #section;
     #worker = null;
@@ -190,6 +199,7 @@ export class StepsView {
         const gridElement = made('div', { class: `steps-grid steps-grid-${tab}` });
         const grid = new StepsGrid(gridElement, {
             prefix: `steps-row-${tab}`,
+            ...Rows[tab],
             fetch: (first, count) => this.#ask({ kind: 'rows', table: Tables[tab], first, count }),
             pick: (row) => this.#goTo(tab, row, true),
         });
