@@ -49,6 +49,9 @@ describe('by keyboard, through links', () => {
         assert.equal(shown.row, 5);
         assert.equal(shown.details['Почему'], '): операторы уровня в запись, ( убрать');
         assert.equal(shown.details['Символ'], ')');
+        // The table's own cell holds the sentence whole too, wrapping.
+        assert.equal(await page.textContent('#steps-row-conversion-4 [role="gridcell"]:nth-child(4)'),
+                     '): операторы уровня в запись, ( убрать');
 
         // The tab's keys work wherever the focus is in it: here on its table.
         await page.focus('#steps-panel-conversion [role="grid"]');
