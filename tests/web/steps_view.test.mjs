@@ -124,6 +124,27 @@ describe('by keyboard, through links', () => {
     });
 });
 
+test('a long «Почему» wraps whole within its cell of the table, at a phone\'s width and a desktop\'s', async () => {
+    for (const width of [390, 1280]) {
+        const { context, page } = await openSite(browser, site.address,
+            { width, fragment: '#e=a*b*c&view=steps&tab=conversion&step=4' });
+        await waitForPosition(page, 'conversion', 'Шаг 4 из 6');
+        const cell = page.locator('#steps-row-conversion-3 [role="gridcell"]:nth-child(4)');
+        const why = 'на вершине * с тем же приоритетом, что *: группировка слева, снять * в запись';
+        assert.equal(await cell.textContent(), why);
+        // Where the text's lines stand, whatever the cell lets show of them.
+        const fits = await cell.evaluate((cell) => {
+            const range = document.createRange();
+            range.selectNodeContents(cell);
+            const text = range.getBoundingClientRect();
+            const box = cell.getBoundingClientRect();
+            return [text.right <= box.right + 0.5, text.bottom <= box.bottom + 0.5];
+        });
+        assert.deepEqual(fits, [true, true], `${width}`);
+        await context.close();
+    }
+});
+
 describe('drawings', () => {
     test('the tree before and after a rewrite, the picture zoomed about the pointer, and its files', async () => {
         const { context, page, errors } = await openSite(browser, site.address,

@@ -4,8 +4,11 @@
 // height, which the table is given: a cell wraps within it (the style says which) and is cut at
 // its end past it; the current step's cells are shown whole beside the table.
 
-// The height of the titles' row.
+// The height of the titles' row, of a line of a cell, and what a row adds to its lines (its
+// padding and its border, as style.css gives them).
 const HeaderHeight = 28;
+const LineHeight = 20;
+const RowFrame = 9;
 // Rows asked for at once.
 const Block = 64;
 // Browsers stop growing an element at some tens of millions of pixels: a taller table is scrolled
@@ -31,13 +34,14 @@ export class StepsGrid {
     #wrapping;
 
     // `fetch(first, count)` gives a promise of the rows' cells; `pick(row)` is called when a row
-    // is clicked; rows are `rowHeight` pixels high, and the cells of the columns in `wrapping`
-    // wrap within them.
-    constructor(element, { fetch, pick, prefix, rowHeight, wrapping }) {
+    // is clicked; the cells of the columns in `wrapping` wrap in as many `lines`, the others
+    // take one.
+    constructor(element, { fetch, pick, prefix, lines, wrapping }) {
         this.#element = element;
-        this.#rowHeight = rowHeight;
+        this.#rowHeight = lines * LineHeight + RowFrame;
         this.#wrapping = wrapping;
-        element.style.setProperty('--row-height', `${rowHeight}px`);
+        element.style.setProperty('--row-height', `${this.#rowHeight}px`);
+        element.style.setProperty('--lines', lines);
         this.#fetch = fetch;
         this.#prefix = prefix;
         element.setAttribute('role', 'grid');

@@ -81,11 +81,11 @@ const StepKeys = ['ArrowLeft', 'ArrowRight', 'Home', 'End'];
 
 // The tables' rows: the columns whose sentences wrap, in as many lines as the longest of them
 // takes in the column's narrowest width (the conversion's «Почему», some hundred characters, in
-// three), and the rows' height for those lines.
+// three).
 const Rows = {
-    conversion: { wrapping: [2, 3], rowHeight: 68 },
-    build: { wrapping: [2], rowHeight: 48 },
-    simplification: { wrapping: [1, 2, 3], rowHeight: 48 },
+    conversion: { wrapping: [2, 3], lines: 3 },
+    build: { wrapping: [2], lines: 2 },
+    simplification: { wrapping: [1, 2, 3], lines: 2 },
 };
 
 export class StepsView {
