@@ -40,6 +40,13 @@ async function waitForPosition(page, tab, position) {
     [tab, position]);
 }
 
+// A cell of the tab's table, once the Worker's rows have filled it.
+async function cellOf(page, tab, row, column) {
+    const cell = page.locator(`#steps-row-${tab}-${row} [role="gridcell"]:nth-child(${column + 1})`);
+    await page.waitForFunction((cell) => cell.textContent !== '', await cell.elementHandle());
+    return cell;
+}
+
 describe('by keyboard, through links', () => {
     test('a link opens its step with the reason in full; keys step and the address follows; Back', async () => {
         const { context, page, errors } = await openSite(browser, site.address,
@@ -50,7 +57,7 @@ describe('by keyboard, through links', () => {
         assert.equal(shown.details['Почему'], '): операторы уровня в запись, ( убрать');
         assert.equal(shown.details['Символ'], ')');
         // The table's own cell holds the sentence whole too, wrapping.
-        assert.equal(await page.textContent('#steps-row-conversion-4 [role="gridcell"]:nth-child(4)'),
+        assert.equal(await (await cellOf(page, 'conversion', 4, 3)).textContent(),
                      '): операторы уровня в запись, ( убрать');
 
         // The tab's keys work wherever the focus is in it: here on its table.
@@ -129,16 +136,24 @@ test('a long «Почему» wraps whole within its cell of the table, at a pho
         const { context, page } = await openSite(browser, site.address,
             { width, fragment: '#e=a*b*c&view=steps&tab=conversion&step=4' });
         await waitForPosition(page, 'conversion', 'Шаг 4 из 6');
-        const cell = page.locator('#steps-row-conversion-3 [role="gridcell"]:nth-child(4)');
+        const cell = await cellOf(page, 'conversion', 3, 3);
         const why = 'на вершине * с тем же приоритетом, что *: группировка слева, снять * в запись';
         assert.equal(await cell.textContent(), why);
-        // Where the text's lines stand, whatever the cell lets show of them.
+        // The sentence laid out as the cell lays it out, but free of the cell's height: it must
+        // take no more room than the cell has.
         const fits = await cell.evaluate((cell) => {
-            const range = document.createRange();
-            range.selectNodeContents(cell);
-            const text = range.getBoundingClientRect();
-            const box = cell.getBoundingClientRect();
-            return [text.right <= box.right + 0.5, text.bottom <= box.bottom + 0.5];
+            const style = getComputedStyle(cell);
+            const probe = document.createElement('div');
+            probe.textContent = cell.textContent;
+            Object.assign(probe.style, {
+                position: 'absolute', visibility: 'hidden', font: style.font, lineHeight: style.lineHeight,
+                whiteSpace: style.whiteSpace, overflowWrap: style.overflowWrap,
+                width: `${cell.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight)}px`,
+            });
+            document.body.append(probe);
+            const room = [probe.scrollWidth <= probe.clientWidth, probe.scrollHeight <= cell.clientHeight];
+            probe.remove();
+            return room;
         });
         assert.deepEqual(fits, [true, true], `${width}`);
         await context.close();
