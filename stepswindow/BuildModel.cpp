@@ -1,6 +1,6 @@
 #include "stepswindow/BuildModel.h"
 
-#include "explain/BuildWords.h"
+#include "explain/BuildTable.h"
 
 TBuildModel::TBuildModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -22,35 +22,20 @@ QVariant TBuildModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) ||
         (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    const TBuildSteps& steps = FWork->Steps;
     const auto row = std::size_t(index.row());
     switch (index.column()) {
     case StepColumn:
         return index.row() + 1;
-    case CharColumn:
-        return QString::fromStdString(TBuildWords::Token(steps, row));
-    case ActionColumn:
-        return QString::fromStdString(TBuildWords::Action(steps, row));
     case TreesColumn:
-        return qulonglong(steps.Depth(row));
+        return qulonglong(FWork->Steps.Depth(row));
     default:
-        return {};
+        return QString::fromStdString(TBuildTable::Cell(FWork->Steps, row, index.column()));
     }
 }
 
 QVariant TBuildModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-    case StepColumn:
-        return tr("Шаг");
-    case CharColumn:
-        return tr("Символ");
-    case ActionColumn:
-        return tr("Что сделано");
-    case TreesColumn:
-        return tr("Деревьев в стеке");
-    default:
-        return {};
-    }
+    const std::string title = TBuildTable::Title(section);
+    return title.empty() ? QVariant() : QString::fromStdString(title);
 }

@@ -1,18 +1,23 @@
 #pragma once
 
+#include "explain/BuildTable.h"
 #include "stepswindow/BuildWork.h"
 
 #include <QAbstractTableModel>
 #include <memory>
 
-// The build's table: one row per character that the build read as a token of the postfix text
-// and one for the end, with what the step did and how many trees the working stack held after
-// it. A row's cells are worked out from its record when asked for, at a cost that does not grow
-// with the text.
+// The build's table, its cells as TBuildTable makes them from a row's record when asked for, at
+// a cost that does not grow with the text; its numbers stay numbers.
 class TBuildModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { StepColumn, CharColumn, ActionColumn, TreesColumn, ColumnCount };
+    enum Column {
+        StepColumn = TBuildTable::StepColumn,
+        CharColumn = TBuildTable::CharColumn,
+        ActionColumn = TBuildTable::ActionColumn,
+        TreesColumn = TBuildTable::TreesColumn,
+        ColumnCount = TBuildTable::ColumnCount
+    };
 
     explicit TBuildModel(QObject* parent = nullptr);
 

@@ -1,18 +1,11 @@
 #include "stepswindow/ConversionModel.h"
 
-#include "explain/ConversionWords.h"
+#include "explain/ConversionTable.h"
 
 namespace {
 
 QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-// Only the part shown is made into a string: the written text of a late step is as long as
-// the whole postfix text.
-QString ElidedAtStart(std::string_view text, std::size_t shown) {
-    return text.size() <= shown ? Latin1(text)
-                                : QStringLiteral("…") + Latin1(text.substr(text.size() - shown));
 }
 
 } // namespace
@@ -52,49 +45,15 @@ QVariant TConversionModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) ||
         (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    const TConversionSteps& steps = FWork->Steps;
-    const auto row = std::size_t(index.row());
-    switch (index.column()) {
-    case StepColumn:
+    if (index.column() == StepColumn)
         return index.row() + 1;
-    case CharColumn:
-        if (steps.IsEnd(row))
-            return tr("конец");
-        if (steps.Char(row) == ' ')
-            return tr("пробел");
-        return QString(QChar::fromLatin1(steps.Char(row)));
-    case ActionColumn:
-        return QString::fromStdString(TConversionWords::Did(steps, row));
-    case WhyColumn:
-        return QString::fromStdString(TConversionWords::Why(steps, row));
-    case StackColumn: {
-        const auto [stack, elided] = Stack(index.row());
-        return elided ? QStringLiteral("…") + stack : stack;
-    }
-    case WrittenColumn:
-        return ElidedAtStart(steps.Written(row), ShownWritten);
-    default:
-        return {};
-    }
+    return QString::fromStdString(
+        TConversionTable::Cell(FWork->Steps, std::size_t(index.row()), index.column()));
 }
 
 QVariant TConversionModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-    case StepColumn:
-        return tr("Шаг");
-    case CharColumn:
-        return tr("Символ");
-    case ActionColumn:
-        return tr("Что сделано");
-    case WhyColumn:
-        return tr("Почему");
-    case StackColumn:
-        return tr("Стек (снизу вверх)");
-    case WrittenColumn:
-        return tr("Записано");
-    default:
-        return {};
-    }
+    const std::string title = TConversionTable::Title(section);
+    return title.empty() ? QVariant() : QString::fromStdString(title);
 }

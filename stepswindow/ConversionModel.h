@@ -1,30 +1,27 @@
 #pragma once
 
+#include "explain/ConversionTable.h"
 #include "stepswindow/ConversionWork.h"
 
 #include <QAbstractTableModel>
 #include <memory>
 #include <utility>
 
-// The conversion's table: one row per character of the converted text and one for the end,
-// with what the step did and why, the stack after it (bottom to top) and the postfix text written
-// so far. Deep stacks and long written texts are elided at the start, keeping their newest part,
-// for every use alike: a row costs the same whatever the length of the text.
+// The conversion's table, its cells as TConversionTable makes them.
 class TConversionModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column {
-        StepColumn,
-        CharColumn,
-        ActionColumn,
-        WhyColumn,
-        StackColumn,
-        WrittenColumn,
-        ColumnCount
+        StepColumn = TConversionTable::StepColumn,
+        CharColumn = TConversionTable::CharColumn,
+        ActionColumn = TConversionTable::ActionColumn,
+        WhyColumn = TConversionTable::WhyColumn,
+        StackColumn = TConversionTable::StackColumn,
+        WrittenColumn = TConversionTable::WrittenColumn,
+        ColumnCount = TConversionTable::ColumnCount
     };
-    // Entries of the stack, and characters of the written text, shown at most.
-    static constexpr std::size_t ShownStack = 24;
-    static constexpr std::size_t ShownWritten = 60;
+    static constexpr std::size_t ShownStack = TConversionTable::ShownStack;
+    static constexpr std::size_t ShownWritten = TConversionTable::ShownWritten;
 
     explicit TConversionModel(QObject* parent = nullptr);
 

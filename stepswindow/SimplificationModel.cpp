@@ -1,16 +1,6 @@
 #include "stepswindow/SimplificationModel.h"
 
-#include "explain/RewriteWords.h"
-#include "widgets/PlaceText.h"
-
-namespace {
-
-// A tree's texts hold only operands, operators and brackets, and "…" where they are cut short.
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
+#include "explain/SimplificationTable.h"
 
 TSimplificationModel::TSimplificationModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -42,48 +32,16 @@ QVariant TSimplificationModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) ||
         (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    const TSimplificationSteps& steps = FWork->Steps;
-    const auto row = std::size_t(index.row());
-    switch (index.column()) {
-    case NumberColumn:
+    if (index.column() == NumberColumn)
         return index.row() + 1;
-    case RuleColumn:
-        return QString::fromStdString(TSimplificationSteps::Label(steps.Rule(row)));
-    case WhyColumn:
-        return QString::fromStdString(TRewriteWords::Why(steps.Match(row)));
-    case WhereColumn: {
-        const QString item = TPlaceText::Item(steps.At(row));
-        return row < FWork->Places.Count()
-                   ? tr("%1, %2").arg(TPlaceText::Path(FWork->Places.Path(row)), item)
-                   : item;
-    }
-    case BeforeColumn:
-        return Utf8(steps.Before(row));
-    case AfterColumn:
-        return Utf8(steps.After(row));
-    default:
-        return {};
-    }
+    return QString::fromStdString(TSimplificationTable::Cell(
+        FWork->Steps, FWork->Places, std::size_t(index.row()), index.column()));
 }
 
 QVariant TSimplificationModel::headerData(int section, Qt::Orientation orientation,
                                           int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-    case NumberColumn:
-        return tr("№");
-    case RuleColumn:
-        return tr("Правило");
-    case WhyColumn:
-        return tr("Почему");
-    case WhereColumn:
-        return tr("Где");
-    case BeforeColumn:
-        return tr("Было");
-    case AfterColumn:
-        return tr("Стало");
-    default:
-        return {};
-    }
+    const std::string title = TSimplificationTable::Title(section);
+    return title.empty() ? QVariant() : QString::fromStdString(title);
 }

@@ -1,25 +1,24 @@
 #pragma once
 
+#include "explain/SimplificationTable.h"
 #include "stepswindow/SimplificationWork.h"
 
 #include <QAbstractTableModel>
 #include <cstdint>
 #include <memory>
 
-// The simplification's table: one row per rewrite, in the order in which they happened, with
-// the rule, why it held, where the rewritten node stands in the tree, and its subtree before and
-// after the rewrite as bracketed text.
+// The simplification's table, its cells as TSimplificationTable makes them.
 class TSimplificationModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column {
-        NumberColumn,
-        RuleColumn,
-        WhyColumn,
-        WhereColumn,
-        BeforeColumn,
-        AfterColumn,
-        ColumnCount
+        NumberColumn = TSimplificationTable::NumberColumn,
+        RuleColumn = TSimplificationTable::RuleColumn,
+        WhyColumn = TSimplificationTable::WhyColumn,
+        WhereColumn = TSimplificationTable::WhereColumn,
+        BeforeColumn = TSimplificationTable::BeforeColumn,
+        AfterColumn = TSimplificationTable::AfterColumn,
+        ColumnCount = TSimplificationTable::ColumnCount
     };
 
     explicit TSimplificationModel(QObject* parent = nullptr);

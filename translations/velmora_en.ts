@@ -13,25 +13,6 @@
     </message>
 </context>
 <context>
-    <name>TBuildModel</name>
-    <message>
-        <source>Шаг</source>
-        <translation>Step</translation>
-    </message>
-    <message>
-        <source>Символ</source>
-        <translation>Character</translation>
-    </message>
-    <message>
-        <source>Что сделано</source>
-        <translation>What was done</translation>
-    </message>
-    <message>
-        <source>Деревьев в стеке</source>
-        <translation>Trees on the stack</translation>
-    </message>
-</context>
-<context>
     <name>TBuildPane</name>
     <message>
         <source>Что сделано</source>
@@ -146,6 +127,25 @@
     </message>
 </context>
 <context>
+    <name>TBuildTable</name>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Символ</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>Что сделано</source>
+        <translation>What was done</translation>
+    </message>
+    <message>
+        <source>Деревьев в стеке</source>
+        <translation>Trees on the stack</translation>
+    </message>
+</context>
+<context>
     <name>TBuildWords</name>
     <message>
         <source>лист %1</source>
@@ -198,41 +198,6 @@
     <message>
         <source>%1: взят правый операнд — %2, левого нет — построение остановлено</source>
         <translation>%1: took the right operand %2, no left one — the build stops</translation>
-    </message>
-</context>
-<context>
-    <name>TConversionModel</name>
-    <message>
-        <source>конец</source>
-        <translation>end</translation>
-    </message>
-    <message>
-        <source>пробел</source>
-        <translation>blank</translation>
-    </message>
-    <message>
-        <source>Шаг</source>
-        <translation>Step</translation>
-    </message>
-    <message>
-        <source>Символ</source>
-        <translation>Character</translation>
-    </message>
-    <message>
-        <source>Что сделано</source>
-        <translation>What was done</translation>
-    </message>
-    <message>
-        <source>Стек (снизу вверх)</source>
-        <translation>Stack (bottom to top)</translation>
-    </message>
-    <message>
-        <source>Записано</source>
-        <translation>Written</translation>
-    </message>
-    <message>
-        <source>Почему</source>
-        <translation>Why</translation>
     </message>
 </context>
 <context>
@@ -355,6 +320,41 @@
     <message>
         <source>Открыть «Ход решения» на этом шаге</source>
         <translation>Open “Solution steps” at this step</translation>
+    </message>
+</context>
+<context>
+    <name>TConversionTable</name>
+    <message>
+        <source>конец</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>пробел</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Символ</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>Что сделано</source>
+        <translation>What was done</translation>
+    </message>
+    <message>
+        <source>Стек (снизу вверх)</source>
+        <translation>Stack (bottom to top)</translation>
+    </message>
+    <message>
+        <source>Записано</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Почему</source>
+        <translation>Why</translation>
     </message>
 </context>
 <context>
@@ -868,7 +868,7 @@
     </message>
 </context>
 <context>
-    <name>TPlaceText</name>
+    <name>TPlaceWords</name>
     <message>
         <source>корень</source>
         <translation>root</translation>
@@ -1336,37 +1336,6 @@ Mistakes: %2, hints: %3, moves undone: %4, time: %5.</translation>
     </message>
 </context>
 <context>
-    <name>TSimplificationModel</name>
-    <message>
-        <source>№</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Правило</source>
-        <translation>Rule</translation>
-    </message>
-    <message>
-        <source>Было</source>
-        <translation>Before</translation>
-    </message>
-    <message>
-        <source>Стало</source>
-        <translation>After</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Где</source>
-        <translation>Where</translation>
-    </message>
-    <message>
-        <source>Почему</source>
-        <translation>Why</translation>
-    </message>
-</context>
-<context>
     <name>TSimplificationPane</name>
     <message>
         <source>Итог упрощения</source>
@@ -1459,6 +1428,37 @@ Mistakes: %2, hints: %3, moves undone: %4, time: %5.</translation>
     <message>
         <source>Обзор дерева после перезаписи</source>
         <translation>Overview of the tree after the rewrite</translation>
+    </message>
+</context>
+<context>
+    <name>TSimplificationTable</name>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Правило</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Было</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>Стало</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Где</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>Почему</source>
+        <translation>Why</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1824,34 @@ Mistakes: %2, hints: %3, moves undone: %4, time: %5.</translation>
     <message>
         <source>Деревьев в стеке: %1.</source>
         <translation>Trees on the stack: %1.</translation>
+    </message>
+    <message>
+        <source>Разделы</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Выражение</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>Ход решения готовится…</source>
+        <translation>Preparing the solution steps…</translation>
+    </message>
+    <message>
+        <source>Не хватило памяти на ход решения: текст слишком длинный.</source>
+        <translation>Not enough memory for the solution steps: the text is too long.</translation>
+    </message>
+    <message>
+        <source>Ни одно правило не подошло: перезаписей нет.</source>
+        <translation>No rule applied: there are no rewrites.</translation>
+    </message>
+    <message>
+        <source>Стрелки влево и вправо, Home и End — шаг назад и вперёд, первый и последний.</source>
+        <translation>Left and right arrows, Home and End: step back and forward, first and last.</translation>
+    </message>
+    <message>
+        <source>Колесо мыши и клавиши + и − меняют масштаб, стрелки и перетаскивание двигают рисунок, 0 вписывает его в окно, 1 — натуральная величина.</source>
+        <translation>The mouse wheel and the + and − keys zoom, the arrows and dragging move the picture, 0 fits it to the window, 1 shows it at natural size.</translation>
     </message>
 </context>
 </TS>

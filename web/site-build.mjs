@@ -5,7 +5,7 @@
 // (ENGLISH-JSON as translations/catalogue.mjs writes it from velmora_en.ts)
 import { createHash } from 'node:crypto';
 import { copyFile, mkdir, readFile, readdir, writeFile } from 'node:fs/promises';
-import { dirname, join } from 'node:path';
+import { dirname, join, relative } from 'node:path';
 import { Decoded } from '../translations/XmlText.mjs';
 
 const [sources, site, englishFile, formFile] = process.argv.slice(2);
@@ -20,20 +20,11 @@ function captions(form) {
     return found;
 }
 
-// The page's files, those of its views' folders (practice/) by their paths in the site.
-async function siteFiles(folder, prefix = '') {
-    const found = [];
-    for (const entry of await readdir(join(sources, folder), { withFileTypes: true })) {
-        const path = prefix + entry.name;
-        if (entry.isDirectory())
-            found.push(...await siteFiles(join(folder, entry.name), `${path}/`));
-        else if (path !== 'sw.template.js')
-            found.push(path);
-    }
-    return found;
-}
-
-const files = await siteFiles('');
+// Every file of the folder and of its views' folders, by its path in the site.
+const files = (await readdir(sources, { recursive: true, withFileTypes: true }))
+    .filter((entry) => entry.isFile())
+    .map((entry) => relative(sources, join(entry.parentPath ?? entry.path, entry.name)))
+    .filter((name) => name !== 'sw.template.js');
 for (const name of files) {
     await mkdir(dirname(join(site, name)), { recursive: true });
     await copyFile(join(sources, name), join(site, name));

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "steps/BuildSteps.h"
+#include "steps/StackOutline.h"
 #include "widgets/TreeDrawing.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
-// The trees on the working stack after a step of the build, drawn side by side, the bottom of the
-// stack on the left and its top on the right. However big the text, the drawing stays small: only
-// the top trees of the stack are drawn, and of a big tree only the levels nearest its root.
+// The trees on the working stack after a step of the build, as TStackOutline lists them, drawn
+// side by side: the bottom of the stack on the left and its top on the right.
 struct TStackDrawing {
     // Trees drawn at most, and nodes drawn at most of each.
-    static constexpr std::size_t ShownTrees = 8;
-    static constexpr std::size_t ShownNodes = 255;
+    static constexpr std::size_t ShownTrees = TStackOutline::ShownTrees;
+    static constexpr std::size_t ShownNodes = TStackOutline::ShownNodes;
 
     // Null when the working stack is empty.
     std::shared_ptr<const TTreeDrawing> Drawing;

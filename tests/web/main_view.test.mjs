@@ -29,11 +29,13 @@ async function convertedRows(page, first) {
 describe('by keyboard alone', () => {
     test('a refused key is explained, and Convert and Simplify work from the keys', async () => {
         const { context, page, errors } = await openSite(browser, site.address);
-        // Past the header's link to the practice view and its language switch.
-        await page.keyboard.press('Tab');
-        await page.keyboard.press('Tab');
-        await page.keyboard.press('Tab');
-        assert.equal(await page.evaluate(() => document.activeElement.id), 'Einput');
+        // The header's links to the views and the language switch come first.
+        const order = [];
+        for (let stop = 0; stop < 5; ++stop) {
+            await page.keyboard.press('Tab');
+            order.push(await page.evaluate(() => document.activeElement.id));
+        }
+        assert.deepEqual(order, ['view-main', 'view-steps', 'view-practice', 'language', 'Einput']);
         await page.keyboard.type('a+');
         assert.equal(await page.isDisabled('#ButToTree'), true);
         assert.match(await page.getAttribute('#ButToTree', 'aria-description'), /\+/);

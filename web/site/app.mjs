@@ -7,6 +7,7 @@ import { caption, filled, language, loadWords, setLanguage, startingLanguage, tr
          QT_TRANSLATE_NOOP } from './words.mjs';
 import { readAddress, writeAddress } from './address.mjs';
 import { startPractice } from './practice/view.mjs';
+import { StepsView } from './steps/view.mjs';
 
 const Words = {
     converting: QT_TRANSLATE_NOOP("WebPage", "Преобразование…"),
@@ -14,7 +15,11 @@ const Words = {
     cut: QT_TRANSLATE_NOOP("WebPage", "Показаны первые %1 из %2 символов; «Копировать» берёт весь текст."),
     copy: QT_TRANSLATE_NOOP("WebPage", "Копировать"),
     copied: QT_TRANSLATE_NOOP("WebPage", "Скопировано символов: %1."),
+    views: QT_TRANSLATE_NOOP("WebPage", "Разделы"),
+    mainView: QT_TRANSLATE_NOOP("WebPage", "Выражение"),
 };
+// The steps view's link is named as the steps window is.
+const StepsTitle = { context: 'TStepsWindow', source: 'Ход решения' };
 
 const LanguageNames = { ru: 'Русский', en: 'English' };
 
@@ -41,6 +46,9 @@ function showCaptions() {
     const button = element('language');
     button.textContent = LanguageNames[other];
     button.lang = other;
+    element('views').setAttribute('aria-label', tr(Words.views));
+    element('view-main').textContent = tr(Words.mainView);
+    element('view-steps').textContent = tr(StepsTitle);
 }
 
 // A result box lays out its whole text, which takes the page thread some 0.3 µs a character:
@@ -161,7 +169,11 @@ worker.addEventListener('message', ({ data }) => {
         simplifyShown();
 });
 
+// The text last given to convert, which the views show.
+let shownText = null;
+
 function convertText(text, remember) {
+    shownText = text;
     asked += 1;
     element('TreeViewMain').setAttribute('aria-busy', 'true');
     workStatus.textContent = tr(Words.converting);
@@ -185,17 +197,51 @@ element('language').addEventListener('click', () => {
     velmora.setLanguage(language());
     showCaptions();
     checkInput();
+    stepsView.showWords();
 });
 
-// A link names a text: it is shown converted, as if typed and converted.
+// Each view is a section of the page, the one that the address names shown.
+const practiceView = startPractice(velmora);
+const stepsView = new StepsView(element('steps-view'), (place, replace) =>
+    writeAddress({ text: shownText, view: 'steps', ...place }, { replace }));
+
+function showView(view) {
+    for (const section of document.querySelectorAll('[data-view]'))
+        section.hidden = section.dataset.view !== view;
+    practiceView.shown();
+    for (const link of document.querySelectorAll('#views a')) {
+        if (link.id === `view-${view}`)
+            link.setAttribute('aria-current', 'page');
+        else
+            link.removeAttribute('aria-current');
+    }
+}
+
+for (const view of ['main', 'steps', 'practice']) {
+    element(`view-${view}`).addEventListener('click', (event) => {
+        event.preventDefault();
+        writeAddress({ text: shownText, view });
+        followAddress();
+    });
+}
+
+// A link names a text, and a view: the text is shown converted, as if typed and converted.
 function followAddress() {
-    const { text } = readAddress();
-    if (text === null)
-        return;
-    input.value = text;
-    checkInput();
-    if (!convert.disabled)
-        convertText(text, false);
+    const address = readAddress();
+    const { text } = address;
+    if (text !== null && text !== shownText) {
+        input.value = text;
+        checkInput();
+        if (!convert.disabled)
+            convertText(text, false);
+    }
+    showView(address.view);
+    // The steps are those of the text last converted, as in the steps window. A tab or step that
+    // names nothing has been read as the first, which the address then says.
+    if (address.view === 'steps') {
+        writeAddress(address, { replace: true });
+        stepsView.show({ ...address, text: shownText });
+    }
 }
 window.addEventListener('popstate', followAddress);
 
@@ -203,7 +249,6 @@ setLanguage(startingLanguage(), false);
 velmora.setLanguage(language());
 showCaptions();
 checkInput();
-startPractice(velmora);
 followAddress();
 if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('sw.js');

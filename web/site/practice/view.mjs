@@ -1,7 +1,6 @@
 // The practice view (#view=practice): the practice window's three drills as tabs on one
 // exercise of a level, the session's summary, and the worksheet through the browser's print.
 // Every move is checked by the module; the page keeps only each drill's time.
-import { readAddress } from '../address.mjs';
 import { conversionPanel, buildPanel, simplificationPanel } from './drills.mjs';
 import { LargestSheet, fillSheet } from './sheet.mjs';
 import { showSummary } from './summary.mjs';
@@ -141,7 +140,7 @@ export function startPractice(velmora) {
     });
 
     const retell = () => {
-        element('practice-link').textContent = said(Texts.title);
+        element('view-practice').textContent = said(Texts.title);
         element('practice-title').textContent = said(Texts.title);
         element('practice-level-label').textContent = said(Texts.level);
         element('practice-new').textContent = said(Texts.newExercise);
@@ -161,21 +160,12 @@ export function startPractice(velmora) {
     new MutationObserver(retell).observe(document.documentElement,
                                          { attributes: true, attributeFilter: ['lang'] });
 
-    // The view is shown when the address names it; the main view otherwise.
-    const followView = () => {
-        const practice = readAddress().view === 'practice';
-        bank();
-        view.hidden = !practice;
-        element('main-view').hidden = practice;
-        bank();
-    };
-    window.addEventListener('hashchange', followView);
-    window.addEventListener('popstate', followView);
     document.addEventListener('visibilitychange', bank);
 
     takeUpSession(velmora);
     choose(0);
     newExercise();
     retell();
-    followView();
+    // The page shows and hides the view; the drill's time runs only while it is in sight.
+    return { shown: bank };
 }
