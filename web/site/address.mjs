@@ -23,7 +23,7 @@ function fields(hash) {
     return found;
 }
 
-export const Views = ['main', 'steps'];
+export const Views = ['main', 'steps', 'practice'];
 export const Tabs = ['conversion', 'build', 'simplification', 'picture'];
 
 // A step is a whole number from 1; anything else is the first step.
