@@ -7,6 +7,9 @@ export function QT_TRANSLATE_NOOP(context, source) {
     return { context, source };
 }
 
+// The page's languages, the first the one that its texts are written in.
+export const Languages = ['ru', 'en'];
+
 const Stored = 'velmora-language';
 let catalogue = { captions: {}, en: {} };
 let current = 'ru';

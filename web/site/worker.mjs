@@ -3,6 +3,7 @@
 // arrays that are handed over rather than copied.
 import { Action, bytesOf, loadVelmora } from './Velmora.mjs';
 import { outlineShape } from './outline.mjs';
+import { Languages } from './words.mjs';
 
 const Fields = 'postfix,outline,simplified_outline,simplified_infix';
 const velmora = loadVelmora().then((module) => {
@@ -10,6 +11,12 @@ const velmora = loadVelmora().then((module) => {
         throw new Error('velmora: the module refused its fields');
     return module;
 });
+
+// The first number formatted in the page's process loads the locales' data, some tens of
+// milliseconds: done here first, it spares the page's thread that pause when it writes the length
+// of the first long result.
+for (const language of Languages)
+    (10_000).toLocaleString(language);
 
 // The outline's [level, "character"] pairs as arrays, with the shape that the view reads from
 // them; characters are bytes, as in the text.
