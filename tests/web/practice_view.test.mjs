@@ -40,7 +40,7 @@ describe('the drills by keyboard alone', () => {
         await page.keyboard.press('ArrowRight');
         assert.equal(await focused(page), 'practice-tab-1');
         // Only the chosen tab's drill is shown.
-        const shown = () => page.$$eval('[role="tabpanel"]', (panels) =>
+        const shown = () => page.$$eval('#practice-view [role="tabpanel"]', (panels) =>
             panels.map((panel) => panel.checkVisibility()));
         assert.deepEqual(await shown(), [false, true, false]);
         await page.keyboard.press('ArrowLeft');
