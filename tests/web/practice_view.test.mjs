@@ -183,6 +183,25 @@ describe('the drills\' trees drawn', () => {
     });
 });
 
+describe('the clock', () => {
+    test('the drill\'s time runs in sight, and the clock hidden stays hidden after a reload', async () => {
+        const { context, page, errors } = await openSite(browser, site.address, { fragment: Practice });
+        assert.match(await page.textContent('#practice-clock'), /^Время: 0:0[0-9]$/);
+        await page.waitForFunction(() =>
+            /^Время: 0:0[1-9]$/.test(document.getElementById('practice-clock').textContent));
+        await page.uncheck('#practice-show-clock');
+        assert.equal(await page.isVisible('#practice-clock'), false);
+        await page.reload();
+        await page.waitForSelector('body[data-ready]');
+        assert.equal(await page.isChecked('#practice-show-clock'), false);
+        assert.equal(await page.isVisible('#practice-clock'), false);
+        await page.check('#practice-show-clock');
+        assert.match(await page.textContent('#practice-clock'), /^Время: \d+:\d\d$/);
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+});
+
 describe('the worksheet', () => {
     test('print shows the exercises, then their answers from a new page', async () => {
         const { context, page, errors } = await openSite(browser, site.address, { fragment: Practice });
