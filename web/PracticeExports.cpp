@@ -16,6 +16,7 @@
 #include "practice/ExerciseLevels.h"
 #include "practice/PracticeSession.h"
 #include "practice/SimplifyDrill.h"
+#include "web/LayoutJson.h"
 
 #include <array>
 #include <cmath>
@@ -107,10 +108,19 @@ std::string BuildState(const TPractice& practice) {
     for (std::size_t depth = 0; depth < drill.Depth() && depth < 2; ++depth)
         tops += (depth > 0 ? "," : "") + Quoted(TPracticeWords::Tree(drill.Tree(depth)));
     tops += ']';
+    // Every tree of the stack laid out, the top first, for the page to draw.
+    std::string trees = "[";
+    for (std::size_t depth = 0; depth < drill.Depth(); ++depth) {
+        TOutline outline;
+        drill.Tree(depth).Display(outline);
+        trees += (depth > 0 ? "," : "") + LayoutJson(outline);
+    }
+    trees += ']';
     return "{\"postfix\":" + QuotedText(drill.Postfix()) +
            ",\"position\":" + std::to_string(drill.Position()) +
            ",\"choosing\":" + Flag(drill.Choosing()) +
-           ",\"depth\":" + std::to_string(drill.Depth()) + ",\"tops\":" + tops + ',' +
+           ",\"depth\":" + std::to_string(drill.Depth()) + ",\"tops\":" + tops +
+           ",\"trees\":" + trees + ',' +
            Counts(drill.Done(), practice.Build.Mistakes(), practice.Build.Hints(),
                   practice.Build.Undone()) +
            ",\"result\":" +
@@ -140,8 +150,8 @@ std::string SimplificationState(const TPractice& practice) {
         result = TPracticeWords::Tree(tree);
     }
     return "{\"postfix\":" + QuotedText(drill.Postfix()) + ",\"nodes\":" + nodes +
-           ",\"count\":" + std::to_string(items.Count()) + ",\"rules\":" + rules +
-           ",\"made\":" + std::to_string(drill.Made()) + ',' +
+           ",\"count\":" + std::to_string(items.Count()) + ",\"layout\":" + LayoutJson(items) +
+           ",\"rules\":" + rules + ",\"made\":" + std::to_string(drill.Made()) + ',' +
            Counts(drill.Done(), practice.Simplification.Mistakes(), practice.Simplification.Hints(),
                   practice.Simplification.Undone()) +
            ",\"result\":" + Quoted(result) + '}';

@@ -14,7 +14,7 @@
 #include "steps/RewriteReplay.h"
 #include "steps/SimplificationSteps.h"
 #include "steps/StackOutline.h"
-#include "steps/TreeLayout.h"
+#include "web/LayoutJson.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -27,10 +27,6 @@
 #include <vector>
 
 namespace {
-
-// Trees of more nodes are not laid out: the page draws a tree as SVG, whose every node and line
-// is an element of the page, and the desktop's picture stops at this many too.
-constexpr std::size_t DrawnNodes = 50'000;
 
 enum TTable { ConversionTable, BuildTable, SimplificationTable };
 
@@ -64,7 +60,7 @@ TStepsModule& Module() {
     return module;
 }
 
-using TWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+using TWriter = TJsonWriter;
 
 void String(TWriter& writer, std::string_view text) {
     writer.String(text.data(), text.size());
@@ -128,45 +124,6 @@ std::string Cell(const TSteps& steps, int table, std::size_t row, int column) {
     default:
         return TSimplificationTable::Cell(steps.Simplification, steps.Places, row, column);
     }
-}
-
-// A tree's tidy layout: {"count": nodes, "x": [...], "depth": [...], "parent": [...], "chars":
-// "..."}, x in half-units and the parent -1 for a top-level node; a tree of more than DrawnNodes
-// nodes only as {"count": nodes, "limit": DrawnNodes}.
-void Layout(TWriter& writer, const TOutline& outline) {
-    writer.StartObject();
-    writer.Key("count");
-    writer.Uint64(outline.Count());
-    if (outline.Count() > DrawnNodes) {
-        writer.Key("limit");
-        writer.Uint64(DrawnNodes);
-        writer.EndObject();
-        return;
-    }
-    const TTreeLayout layout(outline);
-    writer.Key("x");
-    writer.StartArray();
-    for (std::size_t node = 0; node < layout.Count(); ++node)
-        writer.Int64(layout.X(node));
-    writer.EndArray();
-    writer.Key("depth");
-    writer.StartArray();
-    for (std::size_t node = 0; node < layout.Count(); ++node)
-        writer.Int(layout.Depth(node));
-    writer.EndArray();
-    writer.Key("parent");
-    writer.StartArray();
-    for (std::size_t node = 0; node < layout.Count(); ++node)
-        writer.Int64(layout.Parent(node) == TTreeLayout::None ? -1
-                                                              : std::int64_t(layout.Parent(node)));
-    writer.EndArray();
-    // A node's text is its one character, a byte as typed, which the page reads as Latin-1.
-    writer.Key("chars");
-    writer.StartArray();
-    for (std::size_t node = 0; node < outline.Count(); ++node)
-        writer.Uint(static_cast<unsigned char>(outline[node].Text.front()));
-    writer.EndArray();
-    writer.EndObject();
 }
 
 // The nodes of the tree that the build kept, counted from its records without listing it.
@@ -271,7 +228,7 @@ EMSCRIPTEN_KEEPALIVE int velmora_steps_stack(double row) {
             writer.Key("highlight");
             writer.Int64(stack.Highlight);
             writer.Key("layout");
-            Layout(writer, stack.Items);
+            WriteLayout(writer, stack.Items);
         }
         writer.EndObject();
     });
@@ -293,7 +250,7 @@ EMSCRIPTEN_KEEPALIVE int velmora_steps_rewrite(double rewrite) {
                 writer.Key("marked");
                 writer.Uint64(state->Marked);
                 writer.Key("layout");
-                Layout(writer, state->Items);
+                WriteLayout(writer, state->Items);
                 writer.EndObject();
             }
         }
@@ -321,7 +278,7 @@ EMSCRIPTEN_KEEPALIVE int velmora_steps_picture() {
             tree.BuildFromPostfix(steps->Conversion.Postfix());
             tree.Display(outline);
         }
-        Layout(writer, outline);
+        WriteLayout(writer, outline);
     });
 }
 

@@ -1,5 +1,6 @@
 // The practice view in a real browser: the drills by keyboard alone, with a wrong move refused,
-// said and counted in the summary, a right one taken, a hint and undo; the worksheet as print
+// said and counted in the summary, a right one taken, a hint and undo; the trees of the build and
+// the simplification drawn; the worksheet as print
 // lays it out; and axe-core at a phone's and a desktop's width in both colour schemes.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -131,6 +132,71 @@ describe('the drills by keyboard alone', () => {
         assert.match(await page.textContent('#practice-panel-2 .message'),
                      new RegExp(`^Not the move\\. No rule holds at node ${leaf + 1} `));
         assert.equal(await page.textContent('#practice-panel-2 .mistakes'), 'Mistakes: 1');
+        // The tree is drawn with the list's numbers, the node chosen there ringed.
+        const count = await page.$$eval('#simplify-nodes option', (options) => options.length);
+        const numbers = Array.from({ length: count }, (_, node) => node + 1);
+        await page.waitForFunction(() => document.querySelector('.simplify-tree .marked'));
+        const drawn = await page.$$eval('.simplify-tree .tree-number',
+                                        (texts) => texts.map((text) => Number(text.textContent)));
+        assert.deepEqual(drawn.sort((a, b) => a - b), numbers);
+        assert.equal(await page.textContent('.simplify-tree .marked .tree-number'), String(leaf + 1));
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+});
+
+describe('the drills\' trees drawn', () => {
+    // The circles of each drawing in a panel, once the drawings are made.
+    const drawn = (page, selector) => page.$$eval(selector, (svgs) =>
+        svgs.map((svg) => ({ circles: svg.querySelectorAll('circle').length,
+                             classes: svg.getAttribute('class') })));
+
+    test('the build draws every tree of its stack, the two top ones marked, and the result', async () => {
+        const { context, page, errors } = await openSite(browser, site.address, { fragment: Practice });
+        await page.click('#practice-tab-1');
+        const postfix = await page.textContent('#build-text');
+        let deepest = 0;
+        for (let moves = 0; !(await page.isVisible('#practice-panel-1 .next')); ++moves) {
+            assert.ok(moves < 200);
+            await page.click('#practice-panel-1 .hint');
+            const named = /«([^»]+)»/.exec(await page.textContent('#practice-panel-1 .message'))[1];
+            await page.click(`#practice-panel-1 .move:text-is("${named}")`);
+            const stack = await page.textContent('#build-stack');
+            const depth = Number(/: (\d+)\./.exec(stack)?.[1] ?? 0);
+            deepest = Math.max(deepest, depth);
+            await page.waitForFunction((depth) => [...document.querySelectorAll('.stack-trees svg')]
+                .filter((svg) => svg.querySelector('circle')).length === depth, depth);
+            const trees = await drawn(page, '.stack-trees svg');
+            assert.equal(trees.length, depth, stack);
+            trees.forEach(({ classes }, place) => {
+                assert.equal(classes.includes('stack-top'), place === 0);
+                assert.equal(classes.includes('stack-second'), place === 1);
+            });
+        }
+        assert.ok(deepest >= 2);
+        // At «Готово» the one tree left is the whole text's: a node for each token.
+        assert.match(await page.textContent('#practice-panel-1 .message'), /^Готово: /);
+        assert.deepEqual((await drawn(page, '.stack-trees svg')).map(({ circles }) => circles),
+                         [postfix.replace(/\s/g, '').length]);
+        assert.deepEqual(errors, []);
+        await context.close();
+    });
+});
+
+describe('the clock', () => {
+    test('the drill\'s time runs in sight, and the clock hidden stays hidden after a reload', async () => {
+        const { context, page, errors } = await openSite(browser, site.address, { fragment: Practice });
+        assert.match(await page.textContent('#practice-clock'), /^Время: 0:0[0-9]$/);
+        await page.waitForFunction(() =>
+            /^Время: 0:0[1-9]$/.test(document.getElementById('practice-clock').textContent));
+        await page.uncheck('#practice-show-clock');
+        assert.equal(await page.isVisible('#practice-clock'), false);
+        await page.reload();
+        await page.waitForSelector('body[data-ready]');
+        assert.equal(await page.isChecked('#practice-show-clock'), false);
+        assert.equal(await page.isVisible('#practice-clock'), false);
+        await page.check('#practice-show-clock');
+        assert.match(await page.textContent('#practice-clock'), /^Время: \d+:\d\d$/);
         assert.deepEqual(errors, []);
         await context.close();
     });

@@ -1,7 +1,7 @@
 // The page's address names what it shows, so that a link reopens it: #e=(a%2Bb)*c&view=main,
 // the text percent-encoded, or, for the steps view, #e=(a%2Bb)*c&view=steps&tab=conversion&step=5:
 // the tab and the step counted from 1, as the steps window counts them («Шаг 5 из 8»). A view,
-// tab or step that names nothing stands for the first.
+// tab or step that names nothing stands for the first; #view=practice opens the practice.
 
 // Texts longer than this stay out of the address, which browsers and mail keep short.
 const LongestKept = 100_000;

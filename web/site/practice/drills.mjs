@@ -1,9 +1,10 @@
 // The three drills' panels, as the practice window's tabs show them: the conversion's text with
 // its current character, the record and the stack, and five moves on keys 1 to 5; the build's
-// postfix text with its current token, the top trees, and four moves on keys 1 to 4; the
-// simplification's tree as a list of numbered nodes, the rules, «Переписать» (Ctrl+Enter, or
+// postfix text with its current token, the top trees, the stack's trees drawn, and four moves on
+// keys 1 to 4; the simplification's tree as a list of numbered nodes and drawn, the rules, «Переписать» (Ctrl+Enter, or
 // Enter in a list) and «Больше нечего упрощать».
 import { Drill } from '../Velmora.mjs';
+import { TreeView } from '../steps/tree.mjs';
 import { DrillPanel, element } from './panel.mjs';
 import { Texts, said } from './texts.mjs';
 
@@ -25,6 +26,12 @@ function showMarked(box, text, position) {
     box.setAttribute('aria-description', position < text.length
         ? said(Texts.reading, position + 1, text.length, current === ' ' ? '␣' : current)
         : said(Texts.read));
+}
+
+// A drawing of a drill's tree, hidden from screen readers: the text beside it says the same.
+function drawing(className) {
+    return new TreeView({ class: `tree-drawing drill-tree ${className}`, 'aria-hidden': 'true' },
+                        { fits: true });
 }
 
 // Move buttons on the keys 1 to n, which work anywhere in the panel but in a list.
@@ -100,6 +107,15 @@ export function buildPanel(velmora, host, events) {
             stack.value.textContent = state.depth === 0
                 ? said(words.empty)
                 : `${said(Texts.trees, state.depth)} ${tops.join('; ')}`;
+            // The stack's trees side by side, the top first; the views are kept and reused.
+            while (drawings.length < state.trees.length)
+                drawings.push(drawing('stack-tree'));
+            drawings.forEach((view, depth) => {
+                view.svg.classList.toggle('stack-top', depth === 0);
+                view.svg.classList.toggle('stack-second', depth === 1);
+            });
+            trees.replaceChildren(...drawings.slice(0, state.trees.length).map((view) => view.svg));
+            state.trees.forEach((layout, depth) => drawings[depth].show(layout));
             // Which of the two top trees is the right operand is asked only after a node's move.
             moves.buttons.forEach((button, move) => {
                 button.disabled = state.done;
@@ -110,7 +126,9 @@ export function buildPanel(velmora, host, events) {
     const values = element('div', { className: 'drill-values' });
     const text = row(values, 'build-text');
     const stack = row(values, 'build-stack');
-    panel.body.append(values);
+    const trees = element('div', { className: 'stack-trees' });
+    const drawings = [];
+    panel.body.append(values, trees);
     const moves = moveButtons(panel, words.moves, (move) => panel.move(move));
     panel.captions = () => {
         text.label.textContent = said(words.text);
@@ -148,6 +166,8 @@ export function simplificationPanel(velmora, host, events) {
             }
             rewrite.disabled = state.done;
             nothingLeft.disabled = state.done;
+            layout = state.layout;
+            tree.show(layout, nodes.selectedIndex, true);
         },
     });
     const values = element('div', { className: 'drill-values simplify-values' });
@@ -156,12 +176,16 @@ export function simplificationPanel(velmora, host, events) {
     const rulesLabel = element('label', { htmlFor: 'simplify-rules', className: 'drill-label' });
     const rules = element('select', { id: 'simplify-rules' });
     values.append(nodesLabel, nodes, rulesLabel, rules);
+    // The tree drawn with the nodes' numbers of the list, the node chosen there ringed.
+    const tree = drawing('simplify-tree');
+    let layout = {};
+    nodes.addEventListener('change', () => tree.show(layout, nodes.selectedIndex, true));
     const rewrite = element('button', { type: 'button', className: 'move' });
     rewrite.setAttribute('aria-keyshortcuts', 'Control+Enter');
     const nothingLeft = element('button', { type: 'button', className: 'move' });
     const buttons = element('div', { className: 'moves' });
     buttons.append(rewrite, nothingLeft);
-    panel.body.append(values, buttons);
+    panel.body.append(values, tree.svg, buttons);
     const rewriteChosen = () =>
         panel.move(0, Math.max(nodes.selectedIndex, 0), Number(rules.value || 0));
     rewrite.addEventListener('click', rewriteChosen);

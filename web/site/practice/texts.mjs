@@ -7,6 +7,8 @@ export const Texts = {
     level: QT_TRANSLATE_NOOP("TPracticeWindow", "&Уровень:"),
     newExercise: QT_TRANSLATE_NOOP("TPracticeWindow", "&Новое упражнение"),
     exercise: QT_TRANSLATE_NOOP("TPracticeWindow", "Упражнение:"),
+    clock: QT_TRANSLATE_NOOP("TPracticeWindow", "Время"),
+    showClock: QT_TRANSLATE_NOOP("TPracticeWindow", "Показывать &время"),
     parts: QT_TRANSLATE_NOOP("TPracticeWindow", "Части тренировки"),
     print: QT_TRANSLATE_NOOP("TPracticeWindow", "Печать листа…"),
     printTip: QT_TRANSLATE_NOOP("TPracticeWindow", "Лист упражнений выбранного уровня с ответами, в файл PDF"),

@@ -8,6 +8,7 @@ import { Texts, minutes, said } from './texts.mjs';
 
 const element = (id) => document.getElementById(id);
 const Stored = 'velmora-practice-session';
+const ClockHidden = 'velmora-practice-clock-hidden';
 
 // The session is kept in the browser between visits, as the practice window keeps it between
 // runs; where storage is off, it lasts as long as the page.
@@ -29,6 +30,23 @@ function takeUpSession(velmora) {
     }
 }
 
+// Whether the learner hid the clock, remembered as the practice window remembers its box.
+function clockHidden() {
+    try {
+        return localStorage.getItem(ClockHidden) === 'true';
+    } catch {
+        return false;
+    }
+}
+
+function keepClockHidden(hidden) {
+    try {
+        localStorage.setItem(ClockHidden, String(hidden));
+    } catch {
+        // Not kept where storage is off or full.
+    }
+}
+
 export function startPractice(velmora) {
     const view = element('practice-view');
     const level = element('practice-level');
@@ -43,7 +61,26 @@ export function startPractice(velmora) {
         if (since !== null)
             spent[front] += performance.now() - since;
         since = view.hidden || document.hidden ? null : performance.now();
+        tick();
     };
+
+    // The time of the drill in front, as it runs; a learner whom a clock hurries can hide it.
+    const clock = element('practice-clock');
+    const showClock = element('practice-show-clock');
+    const tick = () => {
+        if (view.hidden || clock.hidden)
+            return;
+        const running = since === null ? 0 : performance.now() - since;
+        clock.textContent = `${said(Texts.clock)}: ${minutes(spent[front] + running)}`;
+    };
+    showClock.checked = !clockHidden();
+    clock.hidden = !showClock.checked;
+    showClock.addEventListener('change', () => {
+        clock.hidden = !showClock.checked;
+        keepClockHidden(clock.hidden);
+        tick();
+    });
+    setInterval(tick, 1000);
 
     const showTable = () => {
         keepSession(velmora);
@@ -147,6 +184,8 @@ export function startPractice(velmora) {
         element('practice-print').textContent = said(Texts.print);
         element('practice-print').title = said(Texts.printTip);
         element('practice-exercise-label').textContent = said(Texts.exercise);
+        element('practice-show-clock-label').textContent = said(Texts.showClock);
+        tick();
         element('practice-tabs').setAttribute('aria-label', said(Texts.parts));
         tabs.forEach((tab, drill) => { tab.textContent = said(Texts.tabs[drill]); });
         sayLevel();

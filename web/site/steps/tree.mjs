@@ -43,15 +43,17 @@ export class TreeView {
     #svg;
     #tree = placed({});
     #marked = -1;
+    #numbered = false;
     // The part of the drawing in sight: its left, top and scale (pixels of the page per pixel of
     // the drawing).
     #view = { x: 0, y: 0, scale: 1 };
     #drawPending = false;
 
-    // A view of its own SVG element, with these attributes.
-    constructor(attributes) {
+    // A view of its own SVG element, with these attributes. A view that `fits` shows its whole
+    // tree at every size, as a drill's tree that is not zoomed is shown once its panel appears.
+    constructor(attributes, { fits = false } = {}) {
         this.#svg = element('svg', attributes);
-        new ResizeObserver(() => this.#scheduleDraw()).observe(this.#svg);
+        new ResizeObserver(() => (fits ? this.fit() : this.#scheduleDraw())).observe(this.#svg);
     }
 
     get svg() {
@@ -66,10 +68,12 @@ export class TreeView {
         return this.#view.scale;
     }
 
-    // A new tree, fitted to the view; `marked` is the node to be shown marked, -1 for none.
-    show(layout, marked = -1) {
+    // A new tree, fitted to the view; `marked` is the node to be shown marked, -1 for none, and
+    // `numbered` draws each node's number from 1 beside it, for a view that names nodes by them.
+    show(layout, marked = -1, numbered = false) {
         this.#tree = placed(layout);
         this.#marked = marked;
+        this.#numbered = numbered;
         this.fit();
     }
 
@@ -147,6 +151,12 @@ export class TreeView {
             const label = element('text', { x: tree.xs[node], y: tree.ys[node] });
             label.textContent = String.fromCharCode(tree.chars[node]);
             group.append(label);
+            if (this.#numbered) {
+                const number = element('text', { x: tree.xs[node] + Radius, y: tree.ys[node] - Radius,
+                                                 class: 'tree-number' });
+                number.textContent = String(node + 1);
+                group.append(number);
+            }
             nodes.append(group);
         }
         this.#svg.replaceChildren(edges, nodes);
