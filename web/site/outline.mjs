@@ -2,6 +2,8 @@
 // page, so a million rows scroll as smoothly as ten. A screen reader meets a tree whose items
 // tell their level and their place among their siblings; the keys move as in a desktop tree.
 
+import { onceAFrame } from './frames.mjs';
+
 const RowHeight = 24;
 const Indent = 19;
 // Browsers stop growing an element at some tens of millions of pixels: a taller outline is
@@ -40,7 +42,7 @@ export class OutlineView {
     #tops = 0;
     #active = 0;
     #pool = [];
-    #drawPending = false;
+    #scheduleDraw = onceAFrame(() => this.#draw());
 
     constructor(element) {
         this.#element = element;
@@ -101,16 +103,6 @@ export class OutlineView {
         const ratio = top / Math.max(1, MostHeight - view);
         const first = Math.min(this.count - shown, Math.floor(ratio * (this.count - shown)));
         return { first: Math.max(0, first), layerTop: top };
-    }
-
-    #scheduleDraw() {
-        if (this.#drawPending)
-            return;
-        this.#drawPending = true;
-        requestAnimationFrame(() => {
-            this.#drawPending = false;
-            this.#draw();
-        });
     }
 
     #draw() {

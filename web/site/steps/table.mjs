@@ -4,6 +4,8 @@
 // height, which the table is given: a cell wraps within it (the style says which) and is cut at
 // its end past it; the current step's cells are shown whole beside the table.
 
+import { onceAFrame } from '../frames.mjs';
+
 // The height of the titles' row, of a line of a cell, and what a row adds to its lines (its
 // padding and its border, as style.css gives them).
 const HeaderHeight = 28;
@@ -27,7 +29,7 @@ export class StepsGrid {
     #asked = new Map();
     #fetch;
     #active = -1;
-    #drawPending = false;
+    #scheduleDraw = onceAFrame(() => this.#draw());
     #prefix;
     #rowHeight;
 
@@ -168,16 +170,6 @@ export class StepsGrid {
         }
         const shown = Math.max(1, Math.floor(view / this.#rowHeight));
         this.#element.scrollTop = (row / Math.max(1, this.#count - shown)) * (MostHeight - view);
-    }
-
-    #scheduleDraw() {
-        if (this.#drawPending)
-            return;
-        this.#drawPending = true;
-        requestAnimationFrame(() => {
-            this.#drawPending = false;
-            this.#draw();
-        });
     }
 
     #draw() {

@@ -3,6 +3,8 @@
 // first, up to a number of nodes that the page draws without a pause; the view can be fitted,
 // zoomed about a point and moved, and the whole tree saved as SVG or PNG.
 
+import { onceAFrame } from '../frames.mjs';
+
 const Svg = 'http://www.w3.org/2000/svg';
 // A unit of the layout's x (two half-units) and a level, in pixels at natural size.
 const Unit = 36;
@@ -47,7 +49,7 @@ export class TreeView {
     // The part of the drawing in sight: its left, top and scale (pixels of the page per pixel of
     // the drawing).
     #view = { x: 0, y: 0, scale: 1 };
-    #drawPending = false;
+    #scheduleDraw = onceAFrame(() => this.#draw());
 
     // A view of its own SVG element, with these attributes. A view that `fits` shows its whole
     // tree at every size, as a drill's tree that is not zoomed is shown once its panel appears.
@@ -111,16 +113,6 @@ export class TreeView {
     #box() {
         const box = this.#svg.getBoundingClientRect();
         return { width: Math.max(1, box.width), height: Math.max(1, box.height) };
-    }
-
-    #scheduleDraw() {
-        if (this.#drawPending)
-            return;
-        this.#drawPending = true;
-        requestAnimationFrame(() => {
-            this.#drawPending = false;
-            this.#draw();
-        });
     }
 
     #draw() {
